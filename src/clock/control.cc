@@ -1,0 +1,99 @@
+#include "src/clock/control.h"
+
+#include "src/clock/datetime_instant.h"
+#include "src/clock/mock_clock.h"
+#include "src/clock/request_time.h"
+#include "src/functions/host_call.h"
+
+namespace {
+
+// The "timestamp" of freeze and travel: a DateTimeInterface or an integer. Both parses are
+// quiet, so the only message is ours.
+bool read_timestamp_argument(zend_execute_data *execute_data, warpkit_timeval *out)
+{
+    zval *object;
+    if (ce_DateTimeInterface &&
+        zend_parse_parameters_ex(ZEND_PARSE_PARAMS_QUIET, ZEND_NUM_ARGS(), "O", &object,
+                                 ce_DateTimeInterface) == SUCCESS) {
+        if (timeval_from_datetime(out, object) == 0) {
+            return true;
+        }
+    } else {
+        zend_long sec;
+        if (zend_parse_parameters_ex(ZEND_PARSE_PARAMS_QUIET, ZEND_NUM_ARGS(), "l", &sec) ==
+            SUCCESS) {
+            *out = {static_cast<int64_t>(sec), 0};
+            return true;
+        }
+    }
+    php_error_docref(nullptr, E_WARNING,
+                     "This function accepts either (DateTimeInterface) OR (int) as arguments.");
+    return false;
+}
+
+void sync_request_time(int64_t sec) noexcept
+{
+    if (WARPKIT_G(sync_request_time)) {
+        update_request_time(sec);
+    }
+}
+
+}  // namespace
+
+WARPKIT_FUNCTION(warpkit_freeze)
+{
+    warpkit::guarded([&] {
+        warpkit_timeval instant;
+        if (!read_timestamp_argument(execute_data, &instant)) {
+            RETVAL_FALSE;
+            return;
+        }
+        WARPKIT_G(mode) = WARPKIT_MODE_FREEZE;
+        WARPKIT_G(frozen_time) = instant;
+        sync_request_time(instant.sec);
+        RETVAL_TRUE;
+    });
+}
+
+WARPKIT_FUNCTION(warpkit_travel)
+{
+    warpkit::guarded([&] {
+        warpkit_timeval instant;
+        if (!read_timestamp_argument(execute_data, &instant)) {
+            RETVAL_FALSE;
+            return;
+        }
+        WARPKIT_G(mode) = WARPKIT_MODE_TRAVEL;
+        WARPKIT_G(travel_origin) = read_real_clock();
+        WARPKIT_G(travel_base) = instant;
+        sync_request_time(instant.sec);
+        RETVAL_TRUE;
+    });
+}
+
+WARPKIT_FUNCTION(warpkit_scale)
+{
+    zend_long factor;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &factor) == FAILURE || factor < 0) {
+        RETURN_FALSE;
+    }
+    const warpkit_timeval now = read_real_clock();
+    warpkit_timeval mocked;
+    get_mock_timeval(&mocked, &now);  // in the mode in force before this call
+    WARPKIT_G(mode) = WARPKIT_MODE_TRAVEL;
+    WARPKIT_G(travel_origin) = now;
+    WARPKIT_G(travel_base) = mocked;
+    WARPKIT_G(scaling_factor) = static_cast<int64_t>(factor);
+    sync_request_time(mocked.sec);
+    RETURN_TRUE;
+}
+
+WARPKIT_FUNCTION(warpkit_return)
+{
+    (void)execute_data;
+    WARPKIT_G(mode) = WARPKIT_MODE_REALTIME;
+    if (WARPKIT_G(sync_request_time)) {
+        restore_request_time();
+    }
+    RETURN_TRUE;
+}

@@ -1,0 +1,44 @@
+#include "src/clock/mock_clock.h"
+
+#include <sys/time.h>
+
+#include <ctime>
+
+#include "src/clock/travel.h"
+
+warpkit_timeval read_real_clock() noexcept
+{
+    struct timeval tv;
+    if (gettimeofday(&tv, nullptr) != 0) {
+        // Not expected on any supported platform; the whole second is the next best answer.
+        return {static_cast<int64_t>(std::time(nullptr)), 0};
+    }
+    return {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
+}
+
+int get_mock_timeval(warpkit_timeval *out, const warpkit_timeval *now) noexcept
+{
+    switch (WARPKIT_G(mode)) {
+        case WARPKIT_MODE_FREEZE:
+            *out = WARPKIT_G(frozen_time);
+            break;
+        case WARPKIT_MODE_TRAVEL: {
+            const warpkit_timeval t = now ? *now : read_real_clock();
+            *out = travel_instant(WARPKIT_G(travel_origin), WARPKIT_G(travel_base),
+                                  WARPKIT_G(scaling_factor), t);
+            break;
+        }
+        default:
+            *out = now ? *now : read_real_clock();
+            break;
+    }
+    return 0;
+}
+
+WARPKIT_FUNCTION(warpkit_time)
+{
+    (void)execute_data;
+    warpkit_timeval t;
+    get_mock_timeval(&t, nullptr);
+    RETURN_LONG(static_cast<zend_long>(t.sec));
+}

@@ -1,0 +1,90 @@
+// A move-only owner of one engine value: whatever it holds is released exactly once.
+#pragma once
+
+#include "src/module/globals.h"
+
+namespace warpkit {
+
+class HostValue {
+public:
+    HostValue() noexcept { ZVAL_UNDEF(&v_); }
+    ~HostValue() { reset(); }
+
+    HostValue(const HostValue &) = delete;
+    HostValue &operator=(const HostValue &) = delete;
+    HostValue(HostValue &&other) noexcept
+    {
+        ZVAL_COPY_VALUE(&v_, &other.v_);
+        ZVAL_UNDEF(&other.v_);
+    }
+    HostValue &operator=(HostValue &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            ZVAL_COPY_VALUE(&v_, &other.v_);
+            ZVAL_UNDEF(&other.v_);
+        }
+        return *this;
+    }
+
+    static HostValue of_long(zend_long l) noexcept
+    {
+        HostValue v;
+        ZVAL_LONG(&v.v_, l);
+        return v;
+    }
+    static HostValue of_string(std::string_view s) noexcept
+    {
+        HostValue v;
+        ZVAL_STRINGL(&v.v_, s.data(), s.size());
+        return v;
+    }
+    // A counted copy of a value owned elsewhere.
+    static HostValue copy_of(const zval *src) noexcept
+    {
+        HostValue v;
+        ZVAL_COPY(&v.v_, src);
+        return v;
+    }
+
+    zval *get() noexcept { return &v_; }
+    const zval *get() const noexcept { return &v_; }
+    // An empty slot for a call to write its result into.
+    zval *slot() noexcept
+    {
+        reset();
+        return &v_;
+    }
+    zval *deref() noexcept { return Z_ISREF(v_) ? Z_REFVAL(v_) : &v_; }
+
+    bool empty() const noexcept { return Z_ISUNDEF(v_); }
+    bool is_false() const noexcept { return Z_TYPE(v_) == IS_FALSE; }
+    bool is_object() const noexcept { return Z_TYPE(v_) == IS_OBJECT; }
+
+    // Hands the value to a slot the caller owns (a function's return value).
+    void move_to(zval *dst) noexcept
+    {
+        ZVAL_COPY_VALUE(dst, deref());
+        if (Z_ISREF(v_)) {
+            Z_TRY_ADDREF_P(dst);
+            reset();
+        } else {
+            ZVAL_UNDEF(&v_);
+        }
+    }
+
+    void reset() noexcept
+    {
+        // While a bailout unwinds our frames the engine is mid-teardown: releasing could run
+        // script destructors there. The request allocator reclaims the value at request end.
+        if (!Z_ISUNDEF(v_) && !WARPKIT_G(bailout_pending)) {
+            zval_ptr_dtor(&v_);
+        }
+        ZVAL_UNDEF(&v_);
+    }
+
+private:
+    zval v_;
+};
+
+}  // namespace warpkit

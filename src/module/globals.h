@@ -1,0 +1,36 @@
+// Module-wide declarations: the per-thread state block, the clock mode and the class references.
+#pragma once
+
+#include "src/functions/engine.h"
+#include "src/clock/timeval.h"
+
+enum warpkit_mode : int32_t {
+    WARPKIT_MODE_REALTIME = 0,
+    WARPKIT_MODE_FREEZE = 1,
+    WARPKIT_MODE_TRAVEL = 2,
+};
+
+struct zend_warpkit_globals {
+    zend_long func_override;      // "warpkit.func_override"
+    zend_long sync_request_time;  // "warpkit.sync_request_time"
+    zval orig_request_time;       // REQUEST_TIME saved by the first update; undef when none is held
+    warpkit_mode mode;
+    warpkit_timeval frozen_time;
+    warpkit_timeval travel_origin;  // real instant the current travel started at
+    warpkit_timeval travel_base;    // mocked instant at that start; kept whole rather than as an
+                                    // offset from origin, which overflows near the 64-bit limits
+    int64_t scaling_factor;
+    uint32_t substituted_functions;  // bit per function row this request substituted
+    bool method_hold;                // this thread's request holds the shared method substitution
+    bool bailout_pending;            // a host call bailed out; unwinding our frames before re-raising
+};
+
+extern int warpkit_globals_id;
+#define WARPKIT_G(v) ZEND_TSRMG(warpkit_globals_id, zend_warpkit_globals *, v)
+
+extern zend_class_entry *ce_DateTimeZone;
+extern zend_class_entry *ce_DateTimeInterface;
+extern zend_class_entry *ce_DateTime;
+extern zend_class_entry *ce_WarpkitDateTime;
+extern zend_class_entry *ce_DateTimeImmutable;
+extern zend_class_entry *ce_WarpkitDateTimeImmutable;
