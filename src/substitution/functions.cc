@@ -43,11 +43,13 @@ const override_func_row override_func_table[] = {
 static_assert(sizeof(override_func_table) / sizeof(override_func_table[0]) - 1 <= 32,
               "one bit of substituted_functions per row");
 
-// A copy that answers to the name it is stored under, so the host's messages and backtraces
-// name date() rather than warpkit_date().
-void rename_as(zend_function *copy, const zend_function *owner) noexcept
+// The replacement's copy stands in for the original: it answers to the original's name and
+// module, so the host's messages, backtraces and get_extension_funcs() see date(), not
+// warpkit_date().
+void stand_in_for(zend_function *copy, const zend_function *original) noexcept
 {
-    copy->common.function_name = owner->common.function_name;
+    copy->common.function_name = original->common.function_name;
+    copy->internal_function.module = original->internal_function.module;
     function_add_ref(copy);
 }
 
@@ -80,7 +82,7 @@ int override_functions() noexcept
         function_add_ref(saved);
         detach_arg_info(host);
         zend_function *copy = replace_with_copy(table, row.host, replacement);
-        rename_as(copy, saved);
+        stand_in_for(copy, saved);
         substituted |= 1u << i;
     }
     WARPKIT_G(substituted_functions) = substituted;
