@@ -1,0 +1,34 @@
+--TEST--
+Module information page, version, function list and settings at system level only
+--SKIPIF--
+<?php require __DIR__ . '/../skipif.inc'; ?>
+--FILE--
+<?php
+var_dump(phpversion('warpkit'));
+(new ReflectionExtension('warpkit'))->info();
+
+foreach (['warpkit.func_override', 'warpkit.sync_request_time'] as $key) {
+    $before = ini_get($key);
+    $refused = ini_set($key, '0');
+    printf("%s=%s ini_set=%s after=%s access=%d\n", $key, $before, var_export($refused, true),
+        ini_get($key), ini_get_all('warpkit')[$key]['access']);
+}
+
+echo implode(' ', get_extension_funcs('warpkit')), "\n";
+echo implode(' ', array_filter(get_declared_classes(), function ($c) { return stripos($c, 'warpkit') === 0; })), "\n";
+?>
+--EXPECT--
+string(6) "1.2.10"
+
+warpkit
+
+warpkit => enabled
+Version => 1.2.10
+
+Directive => Local Value => Master Value
+warpkit.func_override => 1 => 1
+warpkit.sync_request_time => 1 => 1
+warpkit.func_override=1 ini_set=false after=1 access=4
+warpkit.sync_request_time=1 ini_set=false after=1 access=4
+warpkit_freeze warpkit_travel warpkit_scale warpkit_return warpkit_time warpkit_mktime warpkit_gmmktime warpkit_date warpkit_gmdate warpkit_idate warpkit_getdate warpkit_localtime warpkit_strtotime warpkit_strftime warpkit_gmstrftime warpkit_microtime warpkit_gettimeofday warpkit_unixtojd warpkit_date_create warpkit_date_create_from_format warpkit_date_create_immutable warpkit_date_create_immutable_from_format
+Warpkit WarpkitDateTime WarpkitOrigDateTime WarpkitDateTimeImmutable WarpkitOrigDateTimeImmutable
