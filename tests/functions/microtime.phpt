@@ -1,0 +1,53 @@
+--TEST--
+microtime and gettimeofday show the mocked second and microseconds
+--SKIPIF--
+<?php require __DIR__ . '/../skipif.inc'; ?>
+--INI--
+date.timezone=UTC
+error_reporting=-1
+precision=17
+--FILE--
+<?php
+warpkit_freeze(new DateTime('@1330837567.123456'));
+var_dump(microtime(), microtime(true), gettimeofday(true), gettimeofday());
+
+foreach (['Asia/Tokyo' => 1330837567, 'America/New_York' => 1341144000 /* 2012-07-01 12:00 UTC */] as $zone => $t) {
+    date_default_timezone_set($zone);
+    warpkit_freeze($t);
+    $g = gettimeofday();
+    printf("%s: minuteswest=%d dsttime=%d usec=%d %s\n", $zone, $g['minuteswest'], $g['dsttime'], $g['usec'], microtime());
+}
+
+var_dump(microtime([]), gettimeofday(new stdClass), microtime(1, 2));
+
+warpkit_return();
+$r = warpkit_orig_microtime(true);
+var_dump(abs(microtime(true) - $r) < 2, array_keys(gettimeofday()) === array_keys(warpkit_orig_gettimeofday()));
+?>
+--EXPECTF--
+string(21) "0.12345600 1330837567"
+float(1330837567.123456)
+float(1330837567.123456)
+array(4) {
+  ["sec"]=>
+  int(1330837567)
+  ["usec"]=>
+  int(123456)
+  ["minuteswest"]=>
+  int(0)
+  ["dsttime"]=>
+  int(0)
+}
+Asia/Tokyo: minuteswest=-540 dsttime=0 usec=0 0.00000000 1330837567
+America/New_York: minuteswest=240 dsttime=1 usec=0 0.00000000 1341144000
+
+Warning: microtime() expects parameter 1 to be bool, array given in %s on line %d
+
+Warning: gettimeofday() expects parameter 1 to be bool, object given in %s on line %d
+
+Warning: microtime() expects at most 1 parameter, 2 given in %s on line %d
+bool(false)
+bool(false)
+bool(false)
+bool(true)
+bool(true)
