@@ -32,7 +32,12 @@ if [ ! -f Makefile ] || [ config.m4 -nt Makefile ]; then
   [ "$sanitize" = yes ] && flags+=(--enable-warpkit-sanitize)
   ./configure "${flags[@]}" > configure.log 2>&1 || { tail -n 30 configure.log >&2; exit 1; }
 fi
+# phpize's makefiles do not track headers: a changed header rebuilds everything.
+if [ ! -f .headers-built ] || [ -n "$(find . -name '*.h' -newer .headers-built -print -quit)" ]; then
+  find . \( -name '*.lo' -o -name '*.o' \) -delete
+fi
 make -j"$(nproc)" > make.log 2>&1 || { grep -E 'error|Error' make.log | head -n 40 >&2; exit 1; }
+touch .headers-built
 if grep -E 'warning:' make.log >&2; then
   echo "warpkit: the build is not warning-free" >&2
   exit 1
