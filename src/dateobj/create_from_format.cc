@@ -27,6 +27,11 @@ void date_create_from_format_mocked(zend_execute_data *execute_data, zval *retur
     const std::string_view mutable_creator = ORIG_FUNC_NAME("date_create_from_format");
     const std::string_view creator =
         immutable ? ORIG_FUNC_NAME("date_create_immutable_from_format") : mutable_creator;
+    if (WARPKIT_G(mode) == WARPKIT_MODE_REALTIME) {
+        // Exactly the host's call: a stamp would shift the positions getLastErrors() reports.
+        warpkit::call_function_with_3_params(creator, return_value, fmt.get(), txt.get(), timezone);
+        return;
+    }
 
     HostValue date;
     warpkit::call_function_with_3_params(mutable_creator, date.slot(), fmt.get(), txt.get(),

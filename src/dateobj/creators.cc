@@ -7,30 +7,6 @@ using warpkit::HostValue;
 
 namespace {
 
-// The host's constructors report bad arguments by throwing; ours do the same, so a wrong type
-// never leaves a warning and an unusable object behind. The creators keep the warning and false.
-class ThrowingErrors {
-public:
-    explicit ThrowingErrors(bool active) noexcept : active_(active)
-    {
-        if (active_) {
-            zend_replace_error_handling(EH_THROW, nullptr, &saved_);
-        }
-    }
-    ~ThrowingErrors()
-    {
-        if (active_) {
-            zend_restore_error_handling(&saved_);
-        }
-    }
-    ThrowingErrors(const ThrowingErrors &) = delete;
-    ThrowingErrors &operator=(const ThrowingErrors &) = delete;
-
-private:
-    bool active_;
-    zend_error_handling saved_;
-};
-
 zval *this_object(zend_execute_data *execute_data) noexcept
 {
     return Z_TYPE(EX(This)) == IS_OBJECT ? &EX(This) : nullptr;
@@ -42,12 +18,11 @@ void date_create_mocked(zend_execute_data *execute_data, zval *return_value, zva
     char *text = nullptr;
     size_t text_len = 0;
     zval *timezone = nullptr;
-    {
-        ThrowingErrors throwing(object != nullptr);
-        if (zend_parse_parameters(ZEND_NUM_ARGS(), "|sO!", &text, &text_len, &timezone,
-                                  ce_DateTimeZone) == FAILURE) {
-            RETURN_FALSE;
-        }
+    // Like the host's, the constructors throw a TypeError or ArgumentCountError for bad arguments,
+    // so a wrong type never leaves a warning and an unusable object behind; the creators warn.
+    if (zend_parse_parameters_ex(object ? ZEND_PARSE_PARAMS_THROW : 0, ZEND_NUM_ARGS(), "|sO!",
+                                 &text, &text_len, &timezone, ce_DateTimeZone) == FAILURE) {
+        RETURN_FALSE;
     }
     HostValue time;
     if (text) {

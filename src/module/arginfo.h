@@ -52,8 +52,9 @@ ZEND_ARG_INFO(0, time)
 ZEND_ARG_INFO(0, object)
 ZEND_END_ARG_INFO()
 
+// Typed like the host's, so a subclass may declare the same signature.
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_create_from_format, 0, 0, 2)
 ZEND_ARG_INFO(0, format)
 ZEND_ARG_INFO(0, time)
-ZEND_ARG_INFO(0, object)
+ZEND_ARG_OBJ_INFO(0, object, DateTimeZone, 1)
 ZEND_END_ARG_INFO()
