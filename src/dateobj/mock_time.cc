@@ -1,5 +1,6 @@
-#include "src/dateobj/mock_time.h"
+#include <cmath>
 
+#include "src/dateobj/mock_time.h"
 #include "src/clock/mock_clock.h"
 #include "src/dateobj/default_timezone.h"
 #include "src/functions/host_call.h"
@@ -109,32 +110,30 @@ HostValue create_date(zval *time, zval *timezone, int count)
     return date;
 }
 
-zend_long format_usec(HostValue &date, zval *format)
-{
-    HostValue usec;
-    warpkit::call_method_with_n_params(date.get(), ce_DateTime, "format", usec.slot(), format);
-    return zval_get_long(usec.get());
-}
-
 }  // namespace
 
-zend_long get_fixed_usec(zval *time, zval *timezone)
+zend_long get_fixed_usec(zval *time)
 {
-    const int count = !time ? 0 : (!timezone ? 1 : 2);
-    HostValue first = create_date(time, timezone, count);
-    if (!first.is_object()) {
+    // The host's parser sets the microseconds when the text gives a fraction, makes them 0 when it
+    // gives any date or time-of-day field, and otherwise takes them from the real clock. Its own
+    // date_parse() reports exactly those fields, so no object needs to be built to tell.
+    HostValue parsed;
+    warpkit::call_function_with_n_params("date_parse", parsed.slot(), time);
+    if (Z_TYPE_P(parsed.get()) != IS_ARRAY) {
         return -1;
     }
-    HostValue tick = HostValue::of_long(1);
-    warpkit::call_function_with_n_params("usleep", nullptr, tick.get());  // the real clock moves on
-    HostValue second = create_date(time, timezone, count);
-    if (!second.is_object()) {
-        return -1;
+    HashTable *fields = Z_ARRVAL_P(parsed.get());
+    zval *fraction = zend_hash_str_find(fields, ZEND_STRL("fraction"));
+    if (fraction && Z_TYPE_P(fraction) == IS_DOUBLE) {
+        return static_cast<zend_long>(std::llround(Z_DVAL_P(fraction) * 1000000.0));
     }
-    HostValue u = HostValue::of_string("u");
-    const zend_long u1 = format_usec(first, u.get());
-    const zend_long u2 = format_usec(second, u.get());
-    return u1 == u2 ? u1 : -1;
+    for (const char *field : {"year", "month", "day", "hour", "minute", "second"}) {
+        zval *value = zend_hash_str_find(fields, field, strlen(field));
+        if (value && Z_TYPE_P(value) == IS_LONG) {
+            return 0;
+        }
+    }
+    return -1;
 }
 
 int get_formatted_mock_time(zval *time, zval *timezone, zval *out_time, zval *out_timezone)
@@ -159,7 +158,7 @@ int get_formatted_mock_time(zval *time, zval *timezone, zval *out_time, zval *ou
     if (!resolve_mock_second(time, timezone, static_cast<zend_long>(now.sec), &fixed)) {
         return fail(out_time, out_timezone);
     }
-    zend_long usec = get_fixed_usec(time, timezone);
+    zend_long usec = get_fixed_usec(time);
     if (usec == -1) {
         usec = static_cast<zend_long>(now.usec);
     }

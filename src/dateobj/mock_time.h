@@ -10,4 +10,4 @@
 int get_formatted_mock_time(zval *time, zval *timezone, zval *out_time, zval *out_timezone);
 
 // The microseconds the time text fixes, or -1 when the host takes them from the clock.
-zend_long get_fixed_usec(zval *time, zval *timezone);
+zend_long get_fixed_usec(zval *time);
