@@ -26,8 +26,8 @@ bool read_timestamp_argument(zend_execute_data *execute_data, warpkit_timeval *o
             return true;
         }
     }
-    php_error_docref(nullptr, E_WARNING,
-                     "This function accepts either (DateTimeInterface) OR (int) as arguments.");
+    warpkit::report(E_WARNING,
+                    "This function accepts either (DateTimeInterface) OR (int) as arguments.");
     return false;
 }
 

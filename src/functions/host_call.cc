@@ -121,6 +121,11 @@ void call_with_exception_set_aside(void (*f)(void *), void *arg) noexcept
     }
 }
 
+void report(int type, const char *message)
+{
+    throw_unless_ok(run_protected([&] { php_error_docref(nullptr, type, "%s", message); }));
+}
+
 void warn_docref(const char *format, ...)
 {
     char message[512];

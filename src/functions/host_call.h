@@ -56,7 +56,11 @@ inline void guarded(Body &&body) noexcept
 // exception unwinds (restoring the default timezone). Never throws; a bailout is remembered.
 void call_with_exception_set_aside(void (*f)(void *), void *arg) noexcept;
 
-// Host reporting helpers.
+// A warning of the module's own, with its documentation reference.
 void warn_docref(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
+
+// A message from inside a handler body. A script's error handler may run, throw or exit there, so
+// it is guarded like any other call into the host.
+void report(int type, const char *message);
 
 }  // namespace warpkit

@@ -9,6 +9,7 @@ using warpkit::HostValue;
 namespace {
 
 constexpr uint32_t kFields = 6;
+constexpr zend_long kFourCenturies = zend_long{146097} * 86400;  // the Gregorian calendar's cycle
 
 // Fills positions first..5 with the mocked hour, minute, second, month, day and year, as the
 // date function renders them; the original mktime converts the strings itself.
@@ -43,10 +44,26 @@ void call_mktime(zend_execute_data *execute_data, zval *return_value, std::strin
             ZVAL_COPY_VALUE(&args[p], filled[p].get());
         }
     }
+    // The host reads a year of 0 to 100 as a two-digit one (0-69 as 2000-2069, 70-100 as
+    // 1970-2000). A mocked year there goes to the host four centuries on, where the calendar
+    // repeats, and the result comes back by as much.
+    bool shifted = false;
+    if (given < kFields) {
+        HostValue &year = filled[kFields - 1];
+        const zend_long y = zval_get_long(year.get());
+        if (y >= 0 && y <= 100) {
+            year = HostValue::of_long(y + 400);
+            ZVAL_COPY_VALUE(&args[kFields - 1], year.get());
+            shifted = true;
+        }
+    }
     if (given == 0) {
-        php_error_docref(nullptr, E_DEPRECATED, "You should be using the time() function instead");
+        warpkit::report(E_DEPRECATED, "You should be using the time() function instead");
     }
     warpkit::call_function_with_params(mktime_name, return_value, count, args.data());
+    if (shifted && Z_TYPE_P(return_value) == IS_LONG) {
+        ZVAL_LONG(return_value, Z_LVAL_P(return_value) - kFourCenturies);
+    }
 }
 
 }  // namespace
