@@ -56,7 +56,9 @@ void orig_datetime_construct(zend_execute_data *execute_data, bool immutable)
 {
     zval *time = nullptr;
     zval *timezone = nullptr;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "|zz", &time, &timezone) == FAILURE) {
+    // An ArgumentCountError like the host's constructor, not a warning and an unusable object.
+    if (zend_parse_parameters_ex(ZEND_PARSE_PARAMS_THROW, ZEND_NUM_ARGS(), "|zz", &time,
+                                 &timezone) == FAILURE) {
         return;
     }
     zval *object = this_object(execute_data);

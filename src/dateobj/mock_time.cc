@@ -85,8 +85,9 @@ bool resolve_mock_second(zval *time, zval *timezone, zend_long now, zend_long *o
     if (zone->type != TIMELIB_ZONETYPE_ID) {
         return resolve_in_fixed_zone(time, timezone, now, out);
     }
-    HostValue name;
-    warpkit::call_method_with_n_params(timezone, nullptr, "getname", name.slot());
+    // The name the zone holds, not what a subclass's getName() answers: the host's constructors
+    // never ask, so neither an exception nor a made-up name may come from there.
+    HostValue name = HostValue::of_string(zone->tzi.tz->name);
     warpkit::DefaultTimezoneSwap swap(name.get());
     name.reset();
     const bool resolved = strtotime_at(time, now, out);
