@@ -5,9 +5,9 @@
 #include "src/functions/host_call.h"
 #include "src/substitution/records.h"
 
-using warpkit::add_function_copy;
+using warpkit::exchange;
 using warpkit::find_function;
-using warpkit::replace_with_copy;
+using warpkit::make_copy;
 
 namespace {
 
@@ -106,12 +106,16 @@ void substitute_methods(Reports &reports) noexcept
                         row->saved);
             continue;
         }
-        zend_function *saved = add_function_copy(&ce->function_table, row->saved, method);
+        zval *saved = zend_hash_str_add_empty_element(&ce->function_table, row->saved,
+                                                      strlen(row->saved));
         if (!saved) {
             continue;
         }
-        function_add_ref(saved);
-        adopt(replace_with_copy(&ce->function_table, row->method, replacement), ce);
+        // The host's record itself moves to the saved name, never copied and freed: methods of
+        // subclasses (our own among them) keep pointers to it as their prototype.
+        zend_function *copy = make_copy(&ce->function_table, replacement);
+        adopt(copy, ce);
+        ZVAL_PTR(saved, exchange(&ce->function_table, row->method, copy));
         point_constructor(ce, row->method);
     }
 }
@@ -124,12 +128,16 @@ void restore_methods(Reports &reports) noexcept
             reports.add("warpkit couldn't find class %s.", row->klass);
             continue;
         }
-        zend_function *saved = find_function(&ce->function_table, row->saved);
-        if (!saved) {
-            reports.add("warpkit couldn't find method %s::%s.", row->klass, row->saved);
+        zval *saved = zend_hash_str_find(&ce->function_table, row->saved, strlen(row->saved));
+        if (!saved || !find_function(&ce->function_table, row->method)) {
+            reports.add("warpkit couldn't find method %s::%s.", row->klass,
+                        saved ? row->method : row->saved);
             continue;
         }
-        function_add_ref(replace_with_copy(&ce->function_table, row->method, saved));
+        // The host's record goes back under its own name; deleting the saved entry destroys the
+        // copy it displaced.
+        Z_PTR_P(saved) = exchange(&ce->function_table, row->method,
+                                  static_cast<zend_function *>(Z_PTR_P(saved)));
         zend_hash_str_del(&ce->function_table, row->saved, strlen(row->saved));
         point_constructor(ce, row->method);
     }

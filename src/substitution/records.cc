@@ -47,6 +47,22 @@ zend_function *replace_with_copy(HashTable *table, const char *key,
     return copy;
 }
 
+zend_function *make_copy(const HashTable *table, const zend_function *source) noexcept
+{
+    return copy_record(table, source);
+}
+
+zend_function *exchange(HashTable *table, const char *key, zend_function *record) noexcept
+{
+    zval *slot = zend_hash_str_find(table, key, strlen(key));
+    if (!slot) {
+        return nullptr;
+    }
+    auto *held = static_cast<zend_function *>(Z_PTR_P(slot));
+    Z_PTR_P(slot) = record;
+    return held;
+}
+
 void detach_arg_info(zend_function *record) noexcept
 {
     if (record->type == ZEND_INTERNAL_FUNCTION) {

@@ -17,6 +17,13 @@ zend_function *add_function_copy(HashTable *table, const char *key,
 zend_function *replace_with_copy(HashTable *table, const char *key,
                                  const zend_function *source) noexcept;
 
+// A copy of `source` from the allocator that matches `table`, not yet stored anywhere.
+zend_function *make_copy(const HashTable *table, const zend_function *source) noexcept;
+
+// Makes the existing entry `key` hold `record` and returns the record it held, which is not
+// destroyed: the caller takes it over. Null, and nothing changed, when the key is absent.
+zend_function *exchange(HashTable *table, const char *key, zend_function *record) noexcept;
+
 // Before the host destroys an internal record whose argument information a surviving copy still
 // points to, detach it from that information.
 void detach_arg_info(zend_function *record) noexcept;
