@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the multi-threaded test host (tests/threads/thread_host.cc) and the extension, then runs
+# requests from several threads at once on one thread-safe engine.
+#
+#   scripts/thread-host.sh [--sanitize] [--debug] [-- thread_host options]
+#
+#   --sanitize  host and extension built with AddressSanitizer and UndefinedBehaviorSanitizer (the
+#               engine library itself stays uninstrumented)
+#   --debug     against the debug engine, which reports request memory leaks on stderr
+#   thread_host options: --threads N (8), --requests N per thread (300), --timeout SECONDS (300)
+#
+# Exits non-zero on any failure.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${WARPKIT_CACHE:-$root/.cache}
+sanitize=no
+variant=release
+host_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --sanitize) sanitize=yes; shift ;;
+    --debug) variant=debug; shift ;;
+    --) shift; host_args=("$@"); break ;;
+    *) echo "usage: $0 [--sanitize] [--debug] [-- thread_host options]" >&2; exit 2 ;;
+  esac
+done
+
+if [ "$variant" = debug ]; then
+  host=$("$root/scripts/host.sh" --debug | tail -n 1)
+else
+  host=$("$root/scripts/host.sh" | tail -n 1)
+fi
+
+build_args=("$variant")
+cxxflags=(-std=c++17 -O1 -g -Wall -Wextra -Werror -pthread)
+out=$cache/thread-host-$variant
+if [ "$sanitize" = yes ]; then
+  build_args+=(--sanitize)
+  cxxflags+=(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+             -DTHREAD_HOST_DROP_DEEPBIND)
+  out=$out-sanitize
+fi
+mkdir -p "$out"
+
+built=$("$root/scripts/build.sh" "${build_args[@]}" | tail -n 1)
+[ -f "$built" ] || { echo "thread-host: no extension built" >&2; exit 1; }
+# A private copy: a rebuild of the shared one while the host has it mapped would crash the run.
+extension=$out/warpkit.so
+cp "$built" "$extension.tmp"
+mv -f "$extension.tmp" "$extension"
+
+# shellcheck disable=SC2207
+includes=($("$host/bin/php-config" --includes))
+g++ "${cxxflags[@]}" "${includes[@]}" -I"$host/include/php/sapi/embed" \
+  -o "$out/thread_host" "$root/tests/threads/thread_host.cc" \
+  -L"$host/lib" -lphp7 -Wl,-rpath,"$host/lib" -ldl
+
+env_vars=()
+if [ "$sanitize" = yes ]; then
+  # intercept_tls_get_addr=0: LeakSanitizer otherwise trips over the extension's thread-local
+  # data. USE_ZEND_ALLOC=0 sends request memory through malloc, so the sanitizer sees it too;
+  # fast_unwind_on_malloc=0 because the engine is built without frame pointers.
+  # ZEND_DONT_UNLOAD_MODULES keeps the extension mapped, so reports name its functions.
+  env_vars=(
+    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0:fast_unwind_on_malloc=0:exitcode=99"
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=98"
+    USE_ZEND_ALLOC=0
+    ZEND_DONT_UNLOAD_MODULES=1
+  )
+fi
+
+echo "thread-host: running $out/thread_host against $extension" >&2
+errors=$out/stderr.log
+status=0
+env "${env_vars[@]}" "$out/thread_host" --extension "$extension" "${host_args[@]}" 2> >(tee "$errors" >&2) \
+  || status=$?
+wait  # for tee
+# The debug engine reports leaked request memory on stderr and carries on.
+if grep -q 'memory leaks detected' "$errors"; then
+  echo "thread-host: the engine reported leaked request memory" >&2
+  [ "$status" -ne 0 ] || status=1
+fi
+exit "$status"
