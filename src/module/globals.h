@@ -26,6 +26,8 @@ struct zend_warpkit_globals {
 };
 
 extern int warpkit_globals_id;
+// Builds a thread's state block when the host creates the thread's storage.
+void warpkit_globals_ctor(void *block) noexcept;
 #define WARPKIT_G(v) ZEND_TSRMG(warpkit_globals_id, zend_warpkit_globals *, v)
 
 extern zend_class_entry *ce_DateTimeZone;

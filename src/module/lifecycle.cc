@@ -5,8 +5,6 @@
 #include "src/substitution/functions.h"
 #include "src/substitution/methods.h"
 
-void warpkit_globals_ctor(void *block) noexcept;
-
 int warpkit_minit(int type, int module_number) noexcept
 {
     (void)type;
