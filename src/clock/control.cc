@@ -38,9 +38,10 @@ void sync_request_time(int64_t sec) noexcept
     }
 }
 
-}  // namespace
-
-WARPKIT_FUNCTION(warpkit_freeze)
+// Freeze and travel: read the instant, let `set_clock` put the clock there, keep REQUEST_TIME in
+// step. A refused argument changes nothing.
+template <typename SetClock>
+void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value, SetClock set_clock)
 {
     warpkit::guarded([&] {
         warpkit_timeval instant;
@@ -48,26 +49,28 @@ WARPKIT_FUNCTION(warpkit_freeze)
             RETVAL_FALSE;
             return;
         }
-        WARPKIT_G(mode) = WARPKIT_MODE_FREEZE;
-        WARPKIT_G(frozen_time) = instant;
+        set_clock(instant);
         sync_request_time(instant.sec);
         RETVAL_TRUE;
     });
 }
 
+}  // namespace
+
+WARPKIT_FUNCTION(warpkit_freeze)
+{
+    move_clock_to_argument(execute_data, return_value, [](const warpkit_timeval &instant) {
+        WARPKIT_G(mode) = WARPKIT_MODE_FREEZE;
+        WARPKIT_G(frozen_time) = instant;
+    });
+}
+
 WARPKIT_FUNCTION(warpkit_travel)
 {
-    warpkit::guarded([&] {
-        warpkit_timeval instant;
-        if (!read_timestamp_argument(execute_data, &instant)) {
-            RETVAL_FALSE;
-            return;
-        }
+    move_clock_to_argument(execute_data, return_value, [](const warpkit_timeval &instant) {
         WARPKIT_G(mode) = WARPKIT_MODE_TRAVEL;
         WARPKIT_G(travel_origin) = read_real_clock();
         WARPKIT_G(travel_base) = instant;
-        sync_request_time(instant.sec);
-        RETVAL_TRUE;
     });
 }
 
