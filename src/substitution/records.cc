@@ -2,12 +2,9 @@
 
 namespace warpkit {
 
-namespace {
-
-// A byte copy of an internal function record, from the allocator that matches the table. The
-// host's destructor frees such records persistently; in a request-lived table the copy is marked
+// The host's destructor frees records persistently; in a request-lived table the copy is marked
 // arena-allocated instead, so the request allocator alone reclaims it.
-zend_function *copy_record(const HashTable *table, const zend_function *source) noexcept
+zend_function *make_copy(const HashTable *table, const zend_function *source) noexcept
 {
     const bool persistent = GC_FLAGS(table) & IS_ARRAY_PERSISTENT;
     auto *copy = static_cast<zend_function *>(
@@ -19,8 +16,6 @@ zend_function *copy_record(const HashTable *table, const zend_function *source) 
     }
     return copy;
 }
-
-}  // namespace
 
 zend_function *find_function(HashTable *table, const char *key) noexcept
 {
@@ -34,7 +29,7 @@ zend_function *add_function_copy(HashTable *table, const char *key,
     if (!slot) {
         return nullptr;
     }
-    zend_function *copy = copy_record(table, source);
+    zend_function *copy = make_copy(table, source);
     ZVAL_PTR(slot, copy);
     return copy;
 }
@@ -42,14 +37,9 @@ zend_function *add_function_copy(HashTable *table, const char *key,
 zend_function *replace_with_copy(HashTable *table, const char *key,
                                  const zend_function *source) noexcept
 {
-    zend_function *copy = copy_record(table, source);
+    zend_function *copy = make_copy(table, source);
     zend_hash_str_update_ptr(table, key, strlen(key), copy);
     return copy;
-}
-
-zend_function *make_copy(const HashTable *table, const zend_function *source) noexcept
-{
-    return copy_record(table, source);
 }
 
 zend_function *exchange(HashTable *table, const char *key, zend_function *record) noexcept

@@ -17,7 +17,8 @@ zend_function *add_function_copy(HashTable *table, const char *key,
 zend_function *replace_with_copy(HashTable *table, const char *key,
                                  const zend_function *source) noexcept;
 
-// A copy of `source` from the allocator that matches `table`, not yet stored anywhere.
+// A byte copy of the internal record `source`, from the allocator that matches `table`, not yet
+// stored anywhere.
 zend_function *make_copy(const HashTable *table, const zend_function *source) noexcept;
 
 // Makes the existing entry `key` hold `record` and returns the record it held, which is not
