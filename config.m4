@@ -33,17 +33,12 @@ if test "$PHP_WARPKIT" != "no"; then
     src/clock/control.cc
     src/clock/request_time.cc
     src/clock/datetime_instant.cc
-    src/substitution/records.cc
-    src/substitution/functions.cc
-    src/substitution/methods.cc
+    src/clock/import_slots.cc
+    src/clock/host_clock.cc
     src/functions/host_call.cc
-    src/functions/timestamp_wrappers.cc
-    src/functions/mktime_wrappers.cc
-    src/functions/microtime.cc
-    src/dateobj/default_timezone.cc
-    src/dateobj/mock_time.cc
-    src/dateobj/creators.cc
-    src/dateobj/create_from_format.cc
+    src/functions/rows.cc
+    src/functions/follow_clock.cc
+    src/substitution/install.cc
     src/dateobj/classes.cc
   "
 

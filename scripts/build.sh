@@ -1,29 +1,33 @@
 #!/usr/bin/env bash
 # Builds the extension against a host engine, out of the source tree.
 #
-#   scripts/build.sh [release|debug|nocal] [--sanitize]
+#   scripts/build.sh [HOST] [--sanitize]     HOST as scripts/host.sh names it (default 7.4-zts)
 #
 # Prints the path of the built warpkit.so on its last line.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-$root/.cache}
-variant=${1:-release}
+cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+name=7.4-zts
 sanitize=no
-[ "${2:-}" = "--sanitize" ] && sanitize=yes
+for arg in "$@"; do
+  case $arg in
+    --sanitize) sanitize=yes ;;
+    -*) echo "usage: $0 [HOST] [--sanitize]" >&2; exit 2 ;;
+    *) name=$arg ;;
+  esac
+done
+host=$("$root/scripts/host.sh" "$name" | tail -n 1)
 
-case $variant in
-  release) host=$("$root/scripts/host.sh" | tail -n 1) ;;
-  debug)   host=$("$root/scripts/host.sh" --debug | tail -n 1) ;;
-  nocal)   host=$("$root/scripts/host.sh" --no-calendar | tail -n 1) ;;
-  *) echo "usage: $0 [release|debug|nocal] [--sanitize]" >&2; exit 2 ;;
-esac
-
-build=$cache/ext-$variant
+build=$cache/ext-$name
 [ "$sanitize" = yes ] && build=$build-sanitize
 mkdir -p "$build"
-# Copy only what changed, so make rebuilds only what it must.
+# Copy only what changed, so make rebuilds only what it must; drop sources that are gone.
 (cd "$root" && find config.m4 php_warpkit.h src -type f -print0 | xargs -0 cp -pu --parents -t "$build")
+if [ -d "$build/src" ]; then
+  (cd "$build" && find src -type f \( -name '*.cc' -o -name '*.h' \) -print0) |
+    while IFS= read -r -d '' f; do [ -e "$root/$f" ] || rm -f "$build/$f"; done
+fi
 
 cd "$build"
 if [ ! -f Makefile ] || [ config.m4 -nt Makefile ]; then

@@ -1,88 +1,170 @@
 #!/usr/bin/env bash
-# Builds the PHP host engine the extension is developed against (7.4.33, thread-safe, minimal) from
-# Debian's source package php7.4 (suite bullseye) into a cache folder, and reuses it when present.
+# Provides a PHP host engine the extension is built and tested against, and prints its install
+# prefix on the last line. Hosts built from source are kept in a cache outside the clone, keyed by
+# version and build flags, and reused.
 #
-#   scripts/host.sh            release host  -> $WARPKIT_CACHE/php-7.4-zts
-#   scripts/host.sh --debug    debug host    -> $WARPKIT_CACHE/php-7.4-zts-debug (reports request leaks)
-#   scripts/host.sh --no-calendar  host without ext/calendar -> $WARPKIT_CACHE/php-7.4-zts-nocal
+#   scripts/host.sh [HOST]        HOST is one of (default 7.4-zts):
+#     7.4-zts         PHP 7.4.33 thread-safe, opcache     (Debian's php7.4 source, bullseye)
+#     7.4-zts-debug   the same, debug build: reports leaked request memory
+#     7.4-zts-nocal   the same without ext/calendar
+#     8.2             Debian 12's own PHP 8.2 (apt), non-thread-safe, opcache
+#     8.4-zts         PHP 8.4 thread-safe, opcache, embed (Debian's php8.4 source, trixie-security)
+#     8.4-zts-debug   the same, debug build
+#     8.4-nts         PHP 8.4 non-thread-safe, opcache
+#   scripts/host.sh --list        prints every host name
+#   scripts/host.sh --src VERSION prints the unpacked source tree of a PHP version (7.4, 8.2, 8.4)
 #
-# Prints the install prefix on its last line. The apt mirror comes from this machine's own apt sources.
+# Every host has bin/php, bin/phpize, bin/php-config and lib/php/run-tests.php under its prefix
+# (for 8.2 the prefix is a folder of links to Debian's files). The apt mirror is read from this
+# machine's own apt sources; nothing of the machine's apt state is touched.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-$root/.cache}
-variant=release
-case "${1:-}" in
-  "") ;;
-  --debug) variant=debug ;;
-  --no-calendar) variant=nocal ;;
-  *) echo "usage: $0 [--debug|--no-calendar]" >&2; exit 2 ;;
-esac
+cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+hosts=(7.4-zts 7.4-zts-debug 7.4-zts-nocal 8.2 8.4-zts 8.4-zts-debug 8.4-nts)
 
-case $variant in
-  release) prefix=$cache/php-7.4-zts;       extra=(--enable-calendar) ;;
-  debug)   prefix=$cache/php-7.4-zts-debug; extra=(--enable-calendar --enable-debug) ;;
-  nocal)   prefix=$cache/php-7.4-zts-nocal; extra=() ;;
-esac
+# Source package, suites and version of each PHP series.
+series_of() {
+  case $1 in
+    7.4) pkg=php7.4; suites=("bullseye main");                                 dist=main ;;
+    8.2) pkg=php8.2; suites=("bookworm main" "bookworm-security main");         dist=both ;;
+    8.4) pkg=php8.4; suites=("trixie main" "trixie-security main");             dist=both ;;
+    *) echo "unknown PHP series $1" >&2; exit 2 ;;
+  esac
+}
 
-if [ -x "$prefix/bin/php" ] && [ -x "$prefix/bin/phpize" ] && [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+mirror() {  # mirror main|security: the URIs of the machine's Debian stanza of that kind
+  local want=$1
+  awk -v want="$want" '
+    /^URIs:/ { uri=$2 }
+    /^Suites:/ { sec=($0 ~ /-security/); if ((want=="security") == sec) { print uri; exit } }
+  ' /etc/apt/sources.list.d/debian.sources
+}
 
-mkdir -p "$cache"
-"$root/scripts/packages.sh" >&2
-
-src=$cache/src/php-7.4.33
-if [ ! -f "$src/.unpacked" ]; then
-  # A private apt configuration: only bullseye's deb-src, lists kept in the cache, nothing of the
-  # machine's own apt state touched.
-  apt_dir=$cache/apt
-  uri=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources)
-  [ -n "$uri" ] || { echo "no URIs: in /etc/apt/sources.list.d/debian.sources" >&2; exit 1; }
-  rm -rf "$apt_dir/lists"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/etc/preferences.d" "$apt_dir/etc/apt.conf.d"
-  cat > "$apt_dir/sources.list" <<SOURCES
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri bullseye main
-SOURCES
+# Downloads and unpacks the upstream tarball of a series' newest source package; prints the tree.
+fetch_source() {
+  local series=$1
+  series_of "$series"
+  local stamp=$cache/src/$pkg.unpacked
+  if [ -f "$stamp" ]; then cat "$stamp"; return; fi
+  local apt_dir=$cache/apt-$pkg main_uri sec_uri
+  main_uri=$(mirror main); sec_uri=$(mirror security)
+  [ -n "$main_uri" ] || { echo "no URIs: in /etc/apt/sources.list.d/debian.sources" >&2; exit 1; }
+  rm -rf "$apt_dir"
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache" "$apt_dir/etc/preferences.d" "$apt_dir/etc/apt.conf.d"
+  : > "$apt_dir/sources.list"
+  local s
+  for s in "${suites[@]}"; do
+    local uri=$main_uri
+    case $s in *-security*) uri=${sec_uri:-$main_uri} ;; esac
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $s" >> "$apt_dir/sources.list"
+  done
   touch "$apt_dir/status"
-  apt_opts=(
-    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=-"
-    -o "Dir::Etc::Parts=$apt_dir/etc/apt.conf.d"
-    -o "Dir::Etc::Preferences=$apt_dir/etc/preferences"
-    -o "Dir::Etc::PreferencesParts=$apt_dir/etc/preferences.d"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::State::status=$apt_dir/status"
-    -o "Dir::Cache=$apt_dir/cache"
-    -o "Debug::NoLocking=1"
-    -o "APT::Sandbox::User=root"
+  local apt_opts=(
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=-"
+    -o "Dir::Etc::Parts=$apt_dir/etc/apt.conf.d" -o "Dir::Etc::Preferences=$apt_dir/etc/preferences"
+    -o "Dir::Etc::PreferencesParts=$apt_dir/etc/preferences.d" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::State::status=$apt_dir/status" -o "Dir::Cache=$apt_dir/cache"
+    -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root"
   )
-  mkdir -p "$apt_dir/cache"
   apt-get "${apt_opts[@]}" -qq update >&2
-  dl=$cache/src/dl
+  local dl=$cache/src/dl-$pkg
   rm -rf "$dl"; mkdir -p "$dl"
-  (cd "$dl" && apt-get "${apt_opts[@]}" -qq source --download-only php7.4 >&2)
-  orig=$(ls "$dl"/php7.4_7.4.33.orig.tar.* | head -n 1)
-  [ -f "$orig" ] || { echo "php7.4 7.4.33 orig tarball not downloaded" >&2; exit 1; }
-  rm -rf "$src"; mkdir -p "$cache/src"
+  # The newest version first; a mirror that no longer serves it may still serve an older one.
+  local v got=no
+  for v in $(apt-cache "${apt_opts[@]}" showsrc "$pkg" | awk '/^Version:/{print $2}' | sort -rV | uniq); do
+    if (cd "$dl" && apt-get "${apt_opts[@]}" -qq source --download-only "$pkg=$v" >&2 2>/dev/null); then
+      got=yes; break
+    fi
+    rm -f "$dl"/*
+  done
+  [ "$got" = yes ] || { echo "$pkg: no version of the source package could be downloaded" >&2; exit 1; }
+  local orig
+  orig=$(ls "$dl"/"${pkg}"_*.orig.tar.* 2>/dev/null | grep -v '\.asc$' | head -n 1)
+  [ -f "$orig" ] || { echo "$pkg: no upstream tarball downloaded" >&2; exit 1; }
+  local version
+  version=$(basename "$orig" | sed -E "s/^${pkg}_([0-9.]+)\.orig.*/\1/")
+  local tree=$cache/src/php-$version
+  rm -rf "$tree"
   tar -C "$cache/src" -xf "$orig"
-  [ -d "$src" ] || mv "$cache/src"/php-7.4.33* "$src" 2>/dev/null || true
-  touch "$src/.unpacked"
-fi
+  [ -d "$tree" ] || { echo "$pkg: tarball did not unpack to $tree" >&2; exit 1; }
+  rm -rf "$dl"
+  echo "$tree" > "$stamp"
+  echo "$tree"
+}
 
-# Each variant builds out of tree so the three never share objects.
-build=$cache/build-$variant
-rm -rf "$build" "$prefix"; mkdir -p "$build"
-cd "$build"
-echo "configuring php 7.4.33 ($variant) into $prefix" >&2
-"$src/configure" --prefix="$prefix" --enable-maintainer-zts --disable-all --enable-cli \
-  --enable-embed=shared --without-pear --disable-cgi --disable-phpdbg "${extra[@]}" \
-  CFLAGS="-O2 -g -fno-strict-aliasing -Wno-error" > "$build/configure.log" 2>&1 \
-  || { tail -n 30 "$build/configure.log" >&2; exit 1; }
-make -j"$(nproc)" > "$build/make.log" 2>&1 || { tail -n 40 "$build/make.log" >&2; exit 1; }
-make install > "$build/install.log" 2>&1 || { tail -n 30 "$build/install.log" >&2; exit 1; }
-# run-tests.php is not installed by make install; keep it with the host.
-cp "$src/run-tests.php" "$prefix/lib/php/run-tests.php"
-touch "$prefix/.complete"
-echo "$prefix"
+# Debian's PHP 8.2 from apt, presented under a prefix like the built hosts.
+provide_82() {
+  local prefix=$cache/php-8.2-debian
+  if ! command -v php8.2 >/dev/null || ! command -v phpize8.2 >/dev/null \
+     || [ ! -f /usr/lib/php/20220829/opcache.so ]; then
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache >/dev/null 2>&1 || {
+      $sudo apt-get update -qq >&2
+      $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache >&2
+    }
+  fi
+  if [ ! -f "$prefix/.complete" ]; then
+    rm -rf "$prefix"; mkdir -p "$prefix/bin" "$prefix/lib/php"
+    ln -s "$(command -v php8.2)" "$prefix/bin/php"
+    ln -s "$(command -v phpize8.2)" "$prefix/bin/phpize"
+    ln -s "$(command -v php-config8.2)" "$prefix/bin/php-config"
+    local tree
+    tree=$(fetch_source 8.2)
+    cp "$tree/run-tests.php" "$prefix/lib/php/run-tests.php"
+    echo "$(php-config8.2 --extension-dir)/opcache.so" > "$prefix/opcache.path"
+    touch "$prefix/.complete"
+  fi
+  echo "$prefix"
+}
+
+build_host() {
+  local name=$1 series version flags=()
+  series=${name%%-*}
+  case $name in
+    7.4-zts)       flags=(--enable-maintainer-zts --enable-calendar) ;;
+    7.4-zts-debug) flags=(--enable-maintainer-zts --enable-calendar --enable-debug) ;;
+    7.4-zts-nocal) flags=(--enable-maintainer-zts) ;;
+    8.4-zts)       flags=(--enable-zts --enable-calendar) ;;
+    8.4-zts-debug) flags=(--enable-zts --enable-calendar --enable-debug) ;;
+    8.4-nts)       flags=(--enable-calendar) ;;
+    *) echo "unknown host $name; one of: ${hosts[*]}" >&2; exit 2 ;;
+  esac
+  flags+=(--disable-all --enable-cli --enable-embed=shared --enable-opcache --without-pear
+          --disable-cgi --disable-phpdbg)
+  local key
+  key=$(printf '%s ' "${flags[@]}" | sha1sum | cut -c1-8)
+  local prefix=$cache/php-$name-$key
+  if [ -f "$prefix/.complete" ]; then echo "$prefix"; return; fi
+  "$root/scripts/packages.sh" >&2
+  local tree
+  tree=$(fetch_source "$series")
+  version=$(basename "$tree" | sed 's/^php-//')
+  local build=$cache/build-$name-$key
+  rm -rf "$build" "$prefix"; mkdir -p "$build"
+  cd "$build"
+  echo "configuring php $version ($name) into $prefix" >&2
+  "$tree/configure" --prefix="$prefix" "${flags[@]}" \
+    CFLAGS="-O2 -g -fno-strict-aliasing -Wno-error" > configure.log 2>&1 \
+    || { tail -n 30 configure.log >&2; exit 1; }
+  make -j"$(nproc)" > make.log 2>&1 || { tail -n 40 make.log >&2; exit 1; }
+  make install > install.log 2>&1 || { tail -n 30 install.log >&2; exit 1; }
+  # run-tests.php is not installed by make install; keep it with the host.
+  cp "$tree/run-tests.php" "$prefix/lib/php/run-tests.php"
+  # Where opcache.so landed, so callers need not ask php-config.
+  find "$prefix/lib" -name opcache.so -print -quit > "$prefix/opcache.path"
+  cd "$root"
+  rm -rf "$build"
+  touch "$prefix/.complete"
+  echo "$prefix"
+}
+
+mkdir -p "$cache/src"
+case ${1:-7.4-zts} in
+  --list) printf '%s\n' "${hosts[@]}" ;;
+  --src) fetch_source "${2:?usage: $0 --src 7.4|8.2|8.4}" ;;
+  8.2) provide_82 ;;
+  *) build_host "${1:-7.4-zts}" ;;
+esac

@@ -23,13 +23,13 @@ int timeval_from_datetime(warpkit_timeval *out, zval *object)
     // A subclass may override either method; anything but a whole number is refused rather than
     // guessed at, so a bad answer never moves the clock.
     HostValue timestamp;
-    warpkit::call_method_with_n_params(object, nullptr, "gettimestamp", timestamp.slot());
+    warpkit::call_method_with_n_params(object, "gettimestamp", timestamp.slot());
     if (Z_TYPE_P(timestamp.deref()) != IS_LONG) {
         return -1;
     }
     HostValue format = HostValue::of_string("u");
     HostValue usec_text;
-    warpkit::call_method_with_n_params(object, nullptr, "format", usec_text.slot(), format.get());
+    warpkit::call_method_with_n_params(object, "format", usec_text.slot(), format.get());
     zend_long usec;
     if (!whole_number(usec_text.deref(), &usec)) {
         return -1;

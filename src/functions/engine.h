@@ -26,10 +26,9 @@ extern "C" {
 #pragma GCC diagnostic pop
 
 #include "php_warpkit.h"
+#include "src/functions/compat.h"
 
-#if defined(ZTS) && defined(COMPILE_DL_WARPKIT)
 ZEND_TSRMLS_CACHE_EXTERN()
-#endif
 
 // Handlers never let a C++ exception reach the engine.
 #define WARPKIT_FUNCTION(name) void ZEND_FASTCALL zif_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept

@@ -12,32 +12,13 @@ namespace warpkit {
 
 struct HostUnwind {};
 
-// The name an original host function is reached by: its saved name while the substitution is
-// on, else its own. The setting is read on every call.
-inline std::string_view orig_func_name(std::string_view host, std::string_view saved) noexcept
-{
-    return WARPKIT_G(func_override) ? saved : host;
-}
-#define ORIG_FUNC_NAME(name) ::warpkit::orig_func_name(name, "warpkit_orig_" name)
+// A method by lower-case name on an object, looked up in its own class, with up to two arguments;
+// the count is that of the leading non-null ones.
+void call_method_with_n_params(zval *object, std::string_view name, zval *result,
+                               zval *a1 = nullptr, zval *a2 = nullptr);
 
-// A function by name with up to two arguments; the count is that of the leading non-null ones.
-void call_function_with_n_params(std::string_view name, zval *result, zval *a1 = nullptr,
-                                 zval *a2 = nullptr);
-// The same with an explicit count (arguments past the count are ignored).
-void call_function_with_count(std::string_view name, zval *result, int count, zval *a1, zval *a2);
-// A method by lower-case name, looked up in ce (the object's own class when ce is null).
-void call_method_with_n_params(zval *object, zend_class_entry *ce, std::string_view name,
-                               zval *result, zval *a1 = nullptr, zval *a2 = nullptr);
-void call_method_with_count(zval *object, zend_class_entry *ce, std::string_view name,
-                            zval *result, int count, zval *a1, zval *a2);
-// A function by name with an argument array.
-void call_function_with_params(std::string_view name, zval *result, uint32_t count, zval *values);
-// A function by name with two or three arguments (a3 may be null).
-void call_function_with_3_params(std::string_view name, zval *result, zval *a1, zval *a2,
-                                 zval *a3);
-
-// Runs f() as a handler body: HostUnwind ends it early, a bailout caught below is re-raised once
-// the body's holders are gone. Nothing else escapes.
+// Runs body() as a handler body: HostUnwind ends it early, a bailout caught below is re-raised
+// once the body's holders are gone. Nothing else escapes.
 template <typename Body>
 inline void guarded(Body &&body) noexcept
 {
@@ -51,10 +32,6 @@ inline void guarded(Body &&body) noexcept
         zend_bailout();
     }
 }
-
-// Calls f() with any pending exception set aside, for clean-up that must run even while an
-// exception unwinds (restoring the default timezone). Never throws; a bailout is remembered.
-void call_with_exception_set_aside(void (*f)(void *), void *arg) noexcept;
 
 // A warning of the module's own, with its documentation reference.
 void warn_docref(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);

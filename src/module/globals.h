@@ -20,15 +20,9 @@ struct zend_warpkit_globals {
     warpkit_timeval travel_base;    // mocked instant at that start; kept whole rather than as an
                                     // offset from origin, which overflows near the 64-bit limits
     int64_t scaling_factor;
-    uint32_t substituted_functions;  // bit per function row this request substituted
-    bool method_hold;                // this thread's request holds the shared method substitution
-    bool bailout_pending;            // a host call bailed out; unwinding our frames before re-raising
+    bool bailout_pending;  // a host call bailed out; unwinding our frames before re-raising
 };
 
-extern int warpkit_globals_id;
-// Builds a thread's state block when the host creates the thread's storage.
-void warpkit_globals_ctor(void *block) noexcept;
-#define WARPKIT_G(v) ZEND_TSRMG(warpkit_globals_id, zend_warpkit_globals *, v)
 
 extern zend_class_entry *ce_DateTimeZone;
 extern zend_class_entry *ce_DateTimeInterface;

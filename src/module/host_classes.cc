@@ -1,5 +1,4 @@
 // Looks up the host's date classes once at startup.
-#include "src/dateobj/classes.h"
 #include "src/functions/host_call.h"
 #include "src/module/lifecycle.h"
 
@@ -21,7 +20,7 @@ const HostClass host_classes[] = {
 
 }  // namespace
 
-void register_classes() noexcept
+bool find_host_classes() noexcept
 {
     zend_class_entry *found[4];
     for (size_t i = 0; i < 4; ++i) {
@@ -30,11 +29,11 @@ void register_classes() noexcept
             zend_hash_str_find_ptr(CG(class_table), c.key, strlen(c.key)));
         if (!found[i]) {
             warpkit::warn_docref("warpkit couldn't find %s %s.", c.kind, c.name);
-            return;
+            return false;
         }
     }
     for (size_t i = 0; i < 4; ++i) {
         *host_classes[i].ref = found[i];
     }
-    register_module_classes();
+    return true;
 }

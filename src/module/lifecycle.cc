@@ -2,52 +2,49 @@
 #include "src/module/lifecycle.h"
 
 #include "src/clock/request_time.h"
-#include "src/substitution/functions.h"
-#include "src/substitution/methods.h"
+#include "src/dateobj/classes.h"
+#include "src/substitution/install.h"
 
-int warpkit_minit(int type, int module_number) noexcept
+warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
 {
     (void)type;
-#if defined(ZTS) && defined(COMPILE_DL_WARPKIT)
     ZEND_TSRMLS_CACHE_UPDATE();
-#endif
-    ts_allocate_id(&warpkit_globals_id, sizeof(zend_warpkit_globals), warpkit_globals_ctor, nullptr);
+    WARPKIT_STATE_ALLOCATE();
     register_settings(module_number);
-    register_classes();
+    const bool classes = find_host_classes();
+    capture_originals();
+    // The setting is fixed at system level: what it says now holds for every request.
+    if (WARPKIT_G(func_override)) {
+        substitute_host();
+    }
+    if (classes) {
+        register_module_classes();
+    }
+    redirect_clock_reads();
     return SUCCESS;
 }
 
-int warpkit_mshutdown(int type, int module_number) noexcept
+warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
 {
     (void)type;
+    undo_substitution();
     unregister_settings(module_number);
     return SUCCESS;
 }
 
-int warpkit_rinit(int type, int module_number) noexcept
+warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept
 {
     (void)type;
     (void)module_number;
-#if defined(ZTS) && defined(COMPILE_DL_WARPKIT)
     ZEND_TSRMLS_CACHE_UPDATE();
-#endif
     WARPKIT_G(bailout_pending) = false;
-    if (WARPKIT_G(func_override)) {
-        if (override_functions() != SUCCESS || override_class_methods() != SUCCESS) {
-            return FAILURE;
-        }
-    }
     return SUCCESS;
 }
 
-int warpkit_rshutdown(int type, int module_number) noexcept
+warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
 {
     (void)type;
     (void)module_number;
-    if (WARPKIT_G(func_override)) {
-        restore_functions();
-        restore_class_methods();
-    }
     restore_request_time();
     // A value that could not be put back ($_SERVER gone) must not leak into the next request.
     discard_saved_request_time();

@@ -1,9 +1,7 @@
 // The module entry: the record the host fetches through the library's only export.
 #include "src/module/lifecycle.h"
 
-#if defined(ZTS) && defined(COMPILE_DL_WARPKIT)
 ZEND_TSRMLS_CACHE_DEFINE()
-#endif
 
 zend_module_entry warpkit_module_entry = {
     STANDARD_MODULE_HEADER,

@@ -1,7 +1,7 @@
 // The per-thread state block and the module-wide class references.
 #include "src/module/globals.h"
 
-int warpkit_globals_id;
+WARPKIT_STATE_DEFINE();
 
 zend_class_entry *ce_DateTimeZone = nullptr;
 zend_class_entry *ce_DateTimeInterface = nullptr;
@@ -10,6 +10,7 @@ zend_class_entry *ce_WarpkitDateTime = nullptr;
 zend_class_entry *ce_DateTimeImmutable = nullptr;
 zend_class_entry *ce_WarpkitDateTimeImmutable = nullptr;
 
+// Builds a thread's state block when the host creates the thread's storage.
 void warpkit_globals_ctor(void *block) noexcept
 {
     auto *g = static_cast<zend_warpkit_globals *>(block);
@@ -21,7 +22,5 @@ void warpkit_globals_ctor(void *block) noexcept
     g->travel_origin = {0, 0};
     g->travel_base = {0, 0};
     g->scaling_factor = 1;
-    g->substituted_functions = 0;
-    g->method_hold = false;
     g->bailout_pending = false;
 }

@@ -1,0 +1,55 @@
+#include "src/functions/follow_clock.h"
+
+#include "src/clock/mock_clock.h"
+#include "src/clock/host_clock.h"
+
+namespace warpkit {
+
+void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data,
+                        zval *return_value) noexcept
+{
+    MockedNow now;
+    get_mock_timeval(&now.instant, nullptr);
+    now.frame = execute_data;
+    now.current = reinterpret_cast<const void *const *>(&EG(current_execute_data));
+    install_mocked_now(&now);
+    // The host's handler may bail out (exit(), a fatal error): the instant must not stay installed
+    // past it. Nothing in this frame has a destructor for the jump to skip.
+    volatile bool bailed = false;
+    zend_try {
+        original(execute_data, return_value);
+    } zend_catch {
+        bailed = true;
+    } zend_end_try();
+    remove_mocked_now(&now);
+    if (bailed) {
+        zend_bailout();
+    }
+}
+
+const zif_handler follow_clock_handlers[ROW_COUNT] = {
+    follow_clock<ROW_TIME>,
+    follow_clock<ROW_MKTIME>,
+    follow_clock<ROW_GMMKTIME>,
+    follow_clock<ROW_DATE>,
+    follow_clock<ROW_GMDATE>,
+    follow_clock<ROW_IDATE>,
+    follow_clock<ROW_GETDATE>,
+    follow_clock<ROW_LOCALTIME>,
+    follow_clock<ROW_STRTOTIME>,
+    follow_clock<ROW_STRFTIME>,
+    follow_clock<ROW_GMSTRFTIME>,
+    follow_clock<ROW_MICROTIME>,
+    follow_clock<ROW_GETTIMEOFDAY>,
+    follow_clock<ROW_UNIXTOJD>,
+    follow_clock<ROW_DATE_CREATE>,
+    follow_clock<ROW_DATE_CREATE_FROM_FORMAT>,
+    follow_clock<ROW_DATE_CREATE_IMMUTABLE>,
+    follow_clock<ROW_DATE_CREATE_IMMUTABLE_FROM_FORMAT>,
+    follow_clock<ROW_DATETIME_CONSTRUCT>,
+    follow_clock<ROW_DATETIME_CREATE_FROM_FORMAT>,
+    follow_clock<ROW_IMMUTABLE_CONSTRUCT>,
+    follow_clock<ROW_IMMUTABLE_CREATE_FROM_FORMAT>,
+};
+
+}  // namespace warpkit

@@ -1,0 +1,23 @@
+// Putting the module's handlers in place, once, when the engine starts.
+//
+// Nothing changes while requests run: the host's own records of the substituted functions and
+// methods get the module's handler at startup, so every copy the engine, opcache or the JIT makes
+// of them later (threads, subclasses, preloaded classes, compiled code) carries it too, and the
+// handler itself decides per call, from the calling thread's clock.
+#pragma once
+
+#include "src/module/globals.h"
+
+// Keeps the host's handler of every substituted function and method. Disabled host functions
+// keep none: they stay disabled for the module's own functions too.
+void capture_originals() noexcept;
+
+// Gives the host's records the module's handler and keeps each original callable under its
+// "warpkit_orig_" name. Only with "warpkit.func_override" on.
+void substitute_host() noexcept;
+
+// Lets the host's handlers read the mocked clock while the module runs them.
+void redirect_clock_reads() noexcept;
+
+// Puts back everything the three above changed; run before the module is unloaded.
+void undo_substitution() noexcept;
