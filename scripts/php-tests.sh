@@ -1,39 +1,74 @@
 #!/usr/bin/env bash
-# Runs PHP's own date, calendar and time tests of the host version twice, once on the bare host and
+# Runs PHP's own date, calendar and time tests of a host's series twice, once on the bare host and
 # once with warpkit loaded, and compares the outcome of every test. While no script touches the
 # clock the module must not change any of them; the few it changes by its mere presence are listed
-# with their reason in tests/php-own/known-differences.txt.
+# with their reason in tests/php-own/known-differences-SERIES.txt (one file per PHP series).
 #
-#   scripts/php-tests.sh [path/to/warpkit.so]
+#   scripts/php-tests.sh [--host NAME] [path/to/warpkit.so]
 #
-# Without an argument it builds the release module first. Exits 0 only when every difference is a
-# listed one. The copies of the tests, the per-test results and the .diff/.out files run-tests
-# leaves behind stay in $WARPKIT_CACHE/php-own-tests for a look afterwards.
+# NAME is a host of scripts/host.sh: 7.4-zts (the default), 8.2 or 8.4-zts (the other variants of
+# those series work too). The tests come from the series' source tree (scripts/host.sh --src), so
+# Debian's 8.2 binary runs the tests of the nearest source it can get; both passes run on the same
+# binary, so only a difference between them counts. Without a module path it builds one with
+# scripts/build.sh NAME. Every run is `php -n`: no php.ini, so Debian's conf.d modules stay out;
+# where ext/calendar is a shared module (Debian's 8.2) both passes load it by hand.
 #
-# Environment: WARPKIT_CACHE (default .cache), PHP_TESTS_JOBS (default: the number of CPUs).
+# Exits 0 only when every difference is a listed one. The copies of the tests, the per-test results
+# and the .diff/.out files run-tests leaves behind stay in $WARPKIT_CACHE/php-own-tests-NAME.
+#
+# Environment: WARPKIT_CACHE (default ${XDG_CACHE_HOME:-~/.cache}/warpkit), PHP_TESTS_JOBS
+# (default: the number of CPUs).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-$root/.cache}
-known=$root/tests/php-own/known-differences.txt
+cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
 jobs=${PHP_TESTS_JOBS:-$(nproc)}
 
-host=$("$root/scripts/host.sh" | tail -n 1)
+name=7.4-zts
+so=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --host) name=${2:?usage: $0 [--host NAME] [path/to/warpkit.so]}; shift 2 ;;
+    --host=*) name=${1#--host=}; shift ;;
+    -*) echo "usage: $0 [--host NAME] [path/to/warpkit.so]" >&2; exit 2 ;;
+    *) so=$1; shift ;;
+  esac
+done
+series=${name%%-*}
+case $series in
+  7.4|8.2|8.4) ;;
+  *) echo "no PHP series for host $name" >&2; exit 2 ;;
+esac
+known=$root/tests/php-own/known-differences-$series.txt
+[ -f "$known" ] || { echo "no list of known differences at $known" >&2; exit 1; }
+
+host=$("$root/scripts/host.sh" "$name" | tail -n 1)
 php=$host/bin/php
 runner=$host/lib/php/run-tests.php
-version=$("$php" -r 'echo PHP_VERSION;')
-src=$cache/src/php-$version
+src=$("$root/scripts/host.sh" --src "$series" | tail -n 1)
 [ -f "$runner" ] || { echo "no run-tests.php at $runner" >&2; exit 1; }
-[ -d "$src/ext/date/tests" ] || { echo "no PHP $version source tree at $src" >&2; exit 1; }
+[ -d "$src/ext/date/tests" ] || { echo "no PHP $series source tree at $src" >&2; exit 1; }
+version=$("$php" -n -r 'echo PHP_VERSION;')
+echo "== host $name: PHP $version, tests of $(basename "$src")" >&2
 
-if [ $# -ge 1 ]; then
-  so=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+if [ -n "$so" ]; then
+  so=$(cd "$(dirname "$so")" && pwd)/$(basename "$so")
 else
-  so=$("$root/scripts/build.sh" release | tail -n 1)
+  so=$("$root/scripts/build.sh" "$name" | tail -n 1)
 fi
 [ -f "$so" ] || { echo "no module at $so" >&2; exit 1; }
+
+# The ini of both passes: ext/calendar where the host has it as a shared module.
+base_ini=()
+if ! "$php" -n -r 'exit(extension_loaded("calendar") ? 0 : 1);'; then
+  if "$php" -n -d extension=calendar -r 'exit(extension_loaded("calendar") ? 0 : 1);' 2>/dev/null; then
+    base_ini=(-d extension=calendar)
+  else
+    echo "note: host $name has no ext/calendar; its tests skip in both passes" >&2
+  fi
+fi
 # A module that does not load would turn every test into a failure; say so plainly instead.
-if ! "$php" -n -d "extension=$so" -r 'exit(extension_loaded("warpkit") ? 0 : 1);'; then
+if ! "$php" -n "${base_ini[@]}" -d "extension=$so" -r 'exit(extension_loaded("warpkit") ? 0 : 1);'; then
   echo "the host does not load $so" >&2
   exit 1
 fi
@@ -45,40 +80,88 @@ dirs=(
   ext/calendar/tests
   ext/standard/tests/time
 )
-# The ext/standard tests of microtime(), gettimeofday() and time() outside tests/time (those of
-# 7.4 that sit in ext/date/tests come with that folder): microtime's own, those of getrusage()
-# that shares its source file, and those of the sleeps that microtime() times.
+# Single tests from elsewhere; those a series does not have are left out. The microtime(),
+# gettimeofday() and time() tests sit in ext/date/tests and come with that folder.
 extra=(
+  # Those of getrusage() and hrtime(), which share their source with microtime(), and of the
+  # sleeps that microtime() times.
   ext/standard/tests/bug64370_var1.phpt
   ext/standard/tests/bug64370_var2.phpt
   ext/standard/tests/hrtime/hrtime.phpt
+  ext/standard/tests/hrtime/hrtime_array.phpt
   ext/standard/tests/general_functions/getrusage.phpt
   ext/standard/tests/general_functions/getrusage_basic.phpt
   ext/standard/tests/general_functions/sleep_basic.phpt
   ext/standard/tests/general_functions/usleep_basic.phpt
+  ext/standard/tests/misc/gh14774.phpt
   ext/standard/tests/misc/time_sleep_until_basic.phpt
   ext/standard/tests/misc/time_sleep_until_error1.phpt
   ext/standard/tests/misc/time_nanosleep_basic.phpt
   ext/standard/tests/misc/time_nanosleep_error3.phpt
   ext/standard/tests/misc/time_nanosleep_error4.phpt
   ext/standard/tests/misc/time_nanosleep_error5.phpt
+  # The engine's and Reflection's view of the date functions and of DateTime's methods, whose
+  # records the module takes over: signatures in inheritance checks, default values, calls
+  # through closures and reflection, constructor errors.
+  Zend/tests/bug54043.phpt
+  Zend/tests/closure_call_internal.phpt
+  Zend/tests/parameter_default_values/internal_declaration_error_int.phpt
+  Zend/tests/parameter_default_values/internal_declaration_error_null.phpt
+  Zend/tests/type_declarations/variance/internal_parent.phpt
+  Zend/tests/type_declarations/variance/internal_parent/unresolvable_inheritance_check_param.phpt
+  Zend/tests/type_declarations/variance/internal_parent/unresolvable_inheritance_check_return.phpt
+  ext/reflection/tests/ReflectionClass_newInstanceWithoutConstructor.phpt
+  ext/reflection/tests/bug80299.phpt
+  ext/reflection/tests/internal_parameter_default_value/ReflectionParameter_getDefaultValueConstantName_Internal.phpt
+  ext/reflection/tests/internal_parameter_default_value/ReflectionParameter_getDefaultValue_Internal.phpt
+  ext/reflection/tests/internal_parameter_default_value/ReflectionParameter_isDefaultValueAvailable_Internal.phpt
+  ext/reflection/tests/internal_parameter_default_value/ReflectionParameter_isDefaultValueConstant_Internal.phpt
+  ext/reflection/tests/internal_parameter_default_value/ReflectionParameter_toString_Internal.phpt
+  ext/reflection/tests/internal_parameter_default_value/check_all.phpt
+  tests/classes/bug65768.phpt
+  tests/lang/023.phpt
+  tests/lang/compare_objects_basic2.phpt
 )
 
-work=$cache/php-own-tests
+work=$cache/php-own-tests-$name
 rm -rf "$work"
 mkdir -p "$work"
+
+# A test of the run itself, so that a pass that silently runs without the module, with a php.ini,
+# or without ext/calendar cannot pass for a clean comparison: probe NAME prints the one of pass NAME.
+probe=warpkit-probe/pass.phpt
+calendar=$("$php" -n "${base_ini[@]}" -r 'echo extension_loaded("calendar") ? "true" : "false";')
+probe() {
+  local loaded=false
+  [ "$1" = warpkit ] && loaded=true
+  cat <<PHPT
+--TEST--
+The $1 pass runs without php.ini, with ext/calendar as the host has it, warpkit loaded: $loaded
+--FILE--
+<?php
+var_dump(php_ini_loaded_file(), extension_loaded('calendar'), extension_loaded('warpkit'));
+?>
+--EXPECT--
+bool(false)
+bool($calendar)
+bool($loaded)
+PHPT
+}
 
 # Lays a fresh copy of the tests under $work/$1 and prints the paths to hand to run-tests.
 lay_out() {
   local dest=$work/$1 path
-  mkdir -p "$dest"
+  mkdir -p "$dest/$(dirname "$probe")"
+  probe "$1" > "$dest/$probe"
+  echo "$dest/$probe"
   for path in "${dirs[@]}"; do
+    [ -d "$src/$path" ] || continue
     mkdir -p "$dest/$(dirname "$path")"
     cp -r "$src/$path" "$dest/$path"
     echo "$dest/$path"
   done
   for path in "${extra[@]}"; do
-    [ -f "$src/$path" ] || { echo "no test $path in $src" >&2; exit 1; }
+    [ -f "$src/$path" ] || continue
     mkdir -p "$dest/$(dirname "$path")"
     cp "$src/$path" "$dest/$path"
     # Helpers a lone test may include from its folder.
@@ -87,33 +170,42 @@ lay_out() {
   done
 }
 
-# run NAME [run-tests options...]: one pass over a fresh copy; leaves "RESULT<TAB>path" lines,
-# paths relative to the source root, in $work/NAME.results.
+# run PASS [run-tests options...]: one pass over a fresh copy; leaves "RESULT<TAB>path" lines,
+# paths relative to the source root, in $work/PASS.results.
 run() {
-  local name=$1
+  local pass=$1
   shift
   local targets
-  mapfile -t targets < <(lay_out "$name")
-  echo "== $name: running $(find "${targets[@]}" -name '*.phpt' | wc -l) tests" >&2
+  mapfile -t targets < <(lay_out "$pass")
+  echo "== $pass: running $(( $(find "${targets[@]}" -name '*.phpt' | wc -l) - 1 )) tests and a probe of the pass" >&2
   (
-    cd "$work/$name"
-    env -u TEST_PHP_ARGS -u TEST_PHP_CGI_EXECUTABLE -u TEST_PHPDBG_EXECUTABLE \
-      NO_INTERACTION=1 SKIP_ONLINE_TESTS=1 TEST_PHP_EXECUTABLE="$php" \
-      "$php" -n "$runner" -q "-j$jobs" "$@" -W "$work/$name.raw" "${targets[@]}" \
-      > "$work/$name.log" 2>&1 || true
+    cd "$work/$pass"
+    env -u TEST_PHP_ARGS -u TEST_PHP_CGI_EXECUTABLE -u TEST_PHPDBG_EXECUTABLE -u PHPRC \
+      -u PHP_INI_SCAN_DIR NO_INTERACTION=1 SKIP_ONLINE_TESTS=1 TEST_PHP_EXECUTABLE="$php" \
+      "$php" -n "$runner" -n -q "-j$jobs" "${base_ini[@]}" "$@" -W "$work/$pass.raw" "${targets[@]}" \
+      > "$work/$pass.log" 2>&1 || true
   )
-  [ -s "$work/$name.raw" ] || { echo "run-tests wrote no results for $name; see $work/$name.log" >&2; exit 1; }
-  sed -e "s#\t$work/$name/#\t#" "$work/$name.raw" | LC_ALL=C sort -t $'\t' -k 2,2 > "$work/$name.results"
-  grep -E '^Tests (passed|failed|skipped)|^Expected fail' "$work/$name.log" | sed "s/^/   $name: /" >&2 || true
+  [ -s "$work/$pass.raw" ] || { echo "run-tests wrote no results for $pass; see $work/$pass.log" >&2; exit 1; }
+  sed -e "s#\t$work/$pass/#\t#" "$work/$pass.raw" | LC_ALL=C sort -t $'\t' -k 2,2 > "$work/$pass.results"
+  grep -E '^Tests (passed|failed|skipped)|^Expected fail' "$work/$pass.log" | sed "s/^/   $pass: /" >&2 || true
 }
 
 run plain
 run warpkit -d "extension=$so"
 
+for pass in plain warpkit; do
+  if ! grep -qxF "PASSED"$'\t'"$probe" "$work/$pass.results"; then
+    echo "the $pass pass did not run as meant (see $work/$pass.log and $work/$pass/${probe%.phpt}.diff)" >&2
+    exit 1
+  fi
+  grep -vxF "PASSED"$'\t'"$probe" "$work/$pass.results" > "$work/$pass.results.tmp"
+  mv "$work/$pass.results.tmp" "$work/$pass.results"
+done
+
 # Compare, and match each difference against the list of known ones.
 LC_ALL=C join -t $'\t' -1 2 -2 2 -a 1 -a 2 -e ABSENT -o 0,1.1,2.1 \
   "$work/plain.results" "$work/warpkit.results" |
-awk -F '\t' -v known="$known" '
+awk -F '\t' -v known="$known" -v host="$name" '
   function trim(s) { sub(/^[ \t]+/, "", s); sub(/[ \t]+$/, "", s); return s }
   BEGIN {
     while ((getline line < known) > 0) {
@@ -142,8 +234,8 @@ awk -F '\t' -v known="$known" '
     for (k = 1; k <= listed; k++)
       if (!(order[k] in seen))
         printf "note: listed as a known difference but the same in this run: %s\n", order[k]
-    printf "php'"'"'s own tests: %d compared, %d same, %d known differences, %d unexpected\n", \
-      compared, same, knowndiff, unexpected
+    printf "php'"'"'s own tests (%s): %d compared, %d same, %d known differences, %d unexpected\n", \
+      host, compared, same, knowndiff, unexpected
     exit (unexpected > 0 || compared == 0) ? 1 : 0
   }
 '

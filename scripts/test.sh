@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the phpt suite on the release, debug (leak-reporting) and
-# calendar-less hosts, the C++ unit tests plain and under ASan+UBSan, the multi-threaded host plain
-# and under sanitizers, and PHP's own date and time tests with and without the module.
+# Builds everything and runs every test: the phpt suite on every host (PHP 7.4 thread-safe plain,
+# debug and without ext/calendar; Debian's 8.2 without opcache, with it and with its JIT; 8.4
+# thread-safe plain, debug and with the JIT; 8.4 non-thread-safe with the JIT), the C++ unit tests
+# plain and under ASan+UBSan, the multi-threaded host on both thread-safe series plain and under
+# sanitizers, and PHP's own date and time tests of 7.4, 8.2 and 8.4 with and without the module.
 # Exits non-zero on any failure; the last line is "N passed, N failed".
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-cache=${WARPKIT_CACHE:-$root/.cache}
+cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
 jobs=$(nproc)
 passed=0
 failed=0
@@ -26,24 +28,41 @@ stage_failed() { record "$1" 0 1; }
 
 "$root/scripts/packages.sh" || exit 1
 
-# phpt suite on one host: run_phpt <label> <host-variant> [ini...]
+# The ini that turns opcache on, and its tracing JIT with every threshold at 1 so that code is
+# compiled at once: opcache_ini <host-prefix> [jit]
+opcache_ini() {
+    local so
+    so=$(cat "$1/opcache.path")
+    printf '%s\n' "zend_extension=$so" opcache.enable=1 opcache.enable_cli=1
+    if [ "${2:-}" = jit ]; then
+        printf '%s\n' opcache.jit=tracing opcache.jit_buffer_size=64M opcache.jit_hot_func=1 \
+            opcache.jit_hot_loop=1 opcache.jit_hot_return=1 opcache.jit_hot_side_exit=1
+    fi
+}
+
+# phpt suite on one host: run_phpt <label> <host> [plain|opcache|jit]
 run_phpt() {
-    local label=$1 variant=$2
-    shift 2
-    local so host results
-    so=$("$root/scripts/build.sh" "$variant" | tail -n 1) || { stage_failed "$label (build)"; return; }
-    case $variant in
-        release) host=$cache/php-7.4-zts ;;
-        debug) host=$cache/php-7.4-zts-debug ;;
-        nocal) host=$cache/php-7.4-zts-nocal ;;
-    esac
-    local fixture
-    fixture=$("$root/scripts/build-fixture.sh" "$variant" | tail -n 1) || { stage_failed "$label (fixture)"; return; }
+    local label=$1 name=$2 leg=${3:-plain}
+    local so host fixture results
+    so=$("$root/scripts/build.sh" "$name" | tail -n 1) || { stage_failed "$label (build)"; return; }
+    host=$("$root/scripts/host.sh" "$name" | tail -n 1)
+    fixture=$("$root/scripts/build-fixture.sh" "$name" | tail -n 1) || { stage_failed "$label (fixture)"; return; }
     results=$(mktemp)
-    local args=(-q -j"$jobs" -W "$results" -d "extension=$so")
-    for ini in "$@"; do args+=(-d "$ini"); done
-    WARPKIT_FIXTURE_SO=$fixture TEST_PHP_EXECUTABLE=$host/bin/php \
-        "$host/bin/php" "$host/lib/php/run-tests.php" "${args[@]}" tests/ > "$cache/phpt-$label.log" 2>&1
+    # -n: no php.ini, so Debian's conf.d modules stay out; what a leg needs is loaded by hand.
+    local ini=("extension=$so")
+    if [ "$name" = 8.2 ]; then
+        ini=("extension=calendar" "${ini[@]}")
+    fi
+    case $leg in
+        opcache) mapfile -t -O "${#ini[@]}" ini < <(opcache_ini "$host") ;;
+        jit) mapfile -t -O "${#ini[@]}" ini < <(opcache_ini "$host" jit) ;;
+    esac
+    local args=(-n -q -j"$jobs" -W "$results")
+    local extra=""
+    for i in "${ini[@]}"; do args+=(-d "$i"); extra="$extra -d $i"; done
+    # Tests that start engines of their own (the CLI server) load the same.
+    WARPKIT_TEST_INI=$extra WARPKIT_FIXTURE_SO=$fixture TEST_PHP_EXECUTABLE=$host/bin/php \
+        "$host/bin/php" -n "$host/lib/php/run-tests.php" "${args[@]}" tests/ > "$cache/phpt-$label.log" 2>&1
     local p f s
     p=$(grep -c '^PASS' "$results")
     s=$(grep -c '^SKIP' "$results")
@@ -53,12 +72,25 @@ run_phpt() {
     record "phpt ($label)" "$p" "$f" "$s"
 }
 
-note "phpt suite, release host"
-run_phpt release release
-note "phpt suite, debug host (leaks fail the test)"
-run_phpt debug debug
-note "phpt suite, host without ext/calendar"
-run_phpt nocal nocal
+phpt_legs=(
+    "7.4-zts 7.4-zts plain"
+    "7.4-zts+opcache 7.4-zts opcache"
+    "7.4-zts-debug 7.4-zts-debug plain"
+    "7.4-zts-nocal 7.4-zts-nocal plain"
+    "8.2 8.2 plain"
+    "8.2+opcache 8.2 opcache"
+    "8.2+jit 8.2 jit"
+    "8.4-zts 8.4-zts plain"
+    "8.4-zts-debug 8.4-zts-debug plain"
+    "8.4-zts+jit 8.4-zts jit"
+    "8.4-nts+jit 8.4-nts jit"
+)
+for leg in "${phpt_legs[@]}"; do
+    # shellcheck disable=SC2086
+    set -- $leg
+    note "phpt suite: $1"
+    run_phpt "$@"
+done
 
 # C++ unit tests: run_unit <label> <build-dir> [cmake args]
 run_unit() {
@@ -96,17 +128,17 @@ run_check() {
     if "$@"; then record "$label" 1 0; else record "$label" 0 1; fi
 }
 
-if [ -x scripts/thread-host.sh ]; then
-    note "thread host"
-    run_check "thread host" scripts/thread-host.sh
-    note "thread host under ASan+UBSan"
-    run_check "thread host (sanitizers)" scripts/thread-host.sh --sanitize
-fi
+for h in 7.4-zts 8.4-zts; do
+    note "thread host: $h"
+    run_check "thread host ($h)" scripts/thread-host.sh --host "$h"
+    note "thread host under ASan+UBSan: $h"
+    run_check "thread host ($h, sanitizers)" scripts/thread-host.sh --host "$h" --sanitize
+done
 
-if [ -x scripts/php-tests.sh ]; then
-    note "PHP's own date and time tests, with and without the module"
-    run_check "php's own tests" scripts/php-tests.sh
-fi
+for h in 7.4-zts 8.2 8.4-zts; do
+    note "PHP's own date and time tests of $h, with and without the module"
+    run_check "php's own tests ($h)" scripts/php-tests.sh --host "$h"
+done
 
 note "summary"
 for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done

@@ -7,9 +7,8 @@ date.timezone=UTC
 error_reporting=-1
 --FILE--
 <?php
+// Wrong argument counts are in bad_argument_counts.phpt.
 $cases = [
-    'no argument' => [],
-    'two arguments' => [1, 2],
     'string' => ['tomorrow'],
     'array' => [[]],
     'object of another class' => [new stdClass],
@@ -27,18 +26,22 @@ foreach (['warpkit_freeze', 'warpkit_travel', 'Warpkit::travel'] as $fn) {
 
 echo "-- scale\n";
 warpkit_freeze(5000);
+// A factor of the wrong type is refused by the engine's own argument check: a warning and false
+// on 7.4, a TypeError or ArgumentCountError from 8.0.
 foreach ([[-1], [PHP_INT_MIN], ['x'], [[]], []] as $args) {
-    $r = warpkit_scale(...$args);
-    printf("scale: %s, clock %d\n", var_export($r, true), warpkit_time());
+    $warned = false;
+    set_error_handler(function () use (&$warned) { $warned = true; return true; });
+    try {
+        $r = var_export(warpkit_scale(...$args), true);
+    } catch (TypeError $e) {  // ArgumentCountError is one too
+        $r = 'thrown';
+    }
+    restore_error_handler();
+    $how = $r === 'thrown' || ($r === 'false' && $warned) ? 'refused by the argument check' : $r;
+    printf("scale: %s, clock %d\n", $how, warpkit_time());
 }
 ?>
 --EXPECTF--
-Warning: warpkit_freeze(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
-warpkit_freeze(no argument): false, clock 1000
-
-Warning: warpkit_freeze(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
-warpkit_freeze(two arguments): false, clock 1000
-
 Warning: warpkit_freeze(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
 warpkit_freeze(string): false, clock 1000
 
@@ -58,12 +61,6 @@ Warning: warpkit_freeze(): This function accepts either (DateTimeInterface) OR (
 warpkit_freeze(float INF): false, clock 1000
 
 Warning: warpkit_travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
-warpkit_travel(no argument): false, clock 1000
-
-Warning: warpkit_travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
-warpkit_travel(two arguments): false, clock 1000
-
-Warning: warpkit_travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
 warpkit_travel(string): false, clock 1000
 
 Warning: warpkit_travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
@@ -80,12 +77,6 @@ warpkit_travel(float NAN): false, clock 1000
 
 Warning: warpkit_travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
 warpkit_travel(float INF): false, clock 1000
-
-Warning: Warpkit::travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
-Warpkit::travel(no argument): false, clock 1000
-
-Warning: Warpkit::travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
-Warpkit::travel(two arguments): false, clock 1000
 
 Warning: Warpkit::travel(): This function accepts either (DateTimeInterface) OR (int) as arguments. in %s on line %d
 Warpkit::travel(string): false, clock 1000
@@ -107,12 +98,6 @@ Warpkit::travel(float INF): false, clock 1000
 -- scale
 scale: false, clock 5000
 scale: false, clock 5000
-
-Warning: warpkit_scale() expects parameter 1 to be int, string given in %s on line %d
-scale: false, clock 5000
-
-Warning: warpkit_scale() expects parameter 1 to be int, array given in %s on line %d
-scale: false, clock 5000
-
-Warning: warpkit_scale() expects exactly 1 parameter, 0 given in %s on line %d
-scale: false, clock 5000
+scale: refused by the argument check, clock 5000
+scale: refused by the argument check, clock 5000
+scale: refused by the argument check, clock 5000

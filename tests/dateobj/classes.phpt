@@ -16,6 +16,17 @@ foreach (['Warpkit' => false, 'WarpkitDateTime' => 'DateTime', 'WarpkitOrigDateT
         implode(' ', array_map(function ($m) { return ($m->isStatic() ? 'static ' : '') . $m->getName(); },
             array_filter($r->getMethods(), function ($m) use ($class) { return $m->class === $class; }))));
 }
+// The date classes inherit the host's constructor and createFromFormat, signatures and all; their
+// copies answer from the mock clock (or, in the Orig classes, from the real one).
+foreach (['WarpkitDateTime', 'WarpkitOrigDateTime', 'WarpkitDateTimeImmutable'] as $class) {
+    $parent = get_parent_class($class);
+    foreach (['__construct', 'createFromFormat'] as $name) {
+        $m = new ReflectionMethod($class, $name);
+        $host = new ReflectionMethod($parent, $name);
+        printf("%s::%s: declared by %s, parameters %s\n", $class, $name, $m->class,
+            $m->getNumberOfParameters() === $host->getNumberOfParameters() ? 'the host\'s' : 'DIFFERENT');
+    }
+}
 
 warpkit_freeze(new DateTime('2012-03-04 05:06:07'));
 $real = warpkit_orig_time();
@@ -27,7 +38,13 @@ $objects = [
     WarpkitDateTimeImmutable::createFromFormat('!Y', '2000'),
 ];
 foreach ($objects as $o) {
-    printf("%s %s DateTimeInterface %s\n", get_class($o), $o->format('Y-m-d H:i:s T'), var_export($o instanceof DateTimeInterface, true));
+    // createFromFormat called on a subclass gives the subclass from 8.0, as the host does; 7.4's
+    // gives the parent class.
+    $class = get_class($o);
+    if (PHP_VERSION_ID < 80000 && in_array($class, ['DateTime', 'DateTimeImmutable'], true)) {
+        $class = "Warpkit$class";
+    }
+    printf("%s %s DateTimeInterface %s\n", $class, $o->format('Y-m-d H:i:s T'), var_export($o instanceof DateTimeInterface, true));
 }
 $m = new WarpkitDateTime('2012-03-04 05:06:07');
 $m->modify('+1 month')->setTime(1, 2, 3);
@@ -51,15 +68,21 @@ bool(true)
 bool(true)
 bool(true)
 Warpkit: parent false, internal true, final false, methods static freeze static travel static scale static return
-WarpkitDateTime: parent 'DateTime', internal true, final false, methods __construct static createFromFormat
-WarpkitOrigDateTime: parent 'DateTime', internal true, final false, methods __construct
-WarpkitDateTimeImmutable: parent 'DateTimeImmutable', internal true, final false, methods __construct static createFromFormat
-WarpkitOrigDateTimeImmutable: parent 'DateTimeImmutable', internal true, final false, methods __construct
+WarpkitDateTime: parent 'DateTime', internal true, final false, methods 
+WarpkitOrigDateTime: parent 'DateTime', internal true, final false, methods 
+WarpkitDateTimeImmutable: parent 'DateTimeImmutable', internal true, final false, methods 
+WarpkitOrigDateTimeImmutable: parent 'DateTimeImmutable', internal true, final false, methods 
+WarpkitDateTime::__construct: declared by DateTime, parameters the host's
+WarpkitDateTime::createFromFormat: declared by DateTime, parameters the host's
+WarpkitOrigDateTime::__construct: declared by DateTime, parameters the host's
+WarpkitOrigDateTime::createFromFormat: declared by DateTime, parameters the host's
+WarpkitDateTimeImmutable::__construct: declared by DateTimeImmutable, parameters the host's
+WarpkitDateTimeImmutable::createFromFormat: declared by DateTimeImmutable, parameters the host's
 WarpkitDateTime 2012-03-04 05:06:07 UTC DateTimeInterface true
 WarpkitDateTime 2012-03-05 14:06:07 JST DateTimeInterface true
 WarpkitDateTimeImmutable 2012-03-05 00:00:00 UTC DateTimeInterface true
-DateTime 2000-03-04 05:06:07 UTC DateTimeInterface true
-DateTimeImmutable 2000-01-01 00:00:00 UTC DateTimeInterface true
+WarpkitDateTime 2000-03-04 05:06:07 UTC DateTimeInterface true
+WarpkitDateTimeImmutable 2000-01-01 00:00:00 UTC DateTimeInterface true
 inherited methods: 2012-04-04T01:02:03+00:00 30 days
 immutable add: WarpkitDateTimeImmutable 2012-03-05
 WarpkitOrigDateTime on the real clock: yes

@@ -36,40 +36,38 @@ $cases = [
     'date_create_from_format(Y)' => function () { return date_create_from_format('Y'); },
     'new DateTime(a, null, 3)' => function () { return new DateTime('now', null, 3); },
 ];
-foreach ([false, true] as $mocked) {
-    echo $mocked ? "-- frozen\n" : "-- real\n";
-    $mocked ? warpkit_freeze(1330837567) : warpkit_return();
-    foreach ($cases as $label => $f) {
-        echo $label, ': ', outcome($f), "\n";
+// The host's own answer is what the module gives on the real clock (the host's handler itself);
+// frozen, every case must answer exactly the same, message for message. The kind of refusal is
+// printed version-neutrally: 7.4 warns and returns false where 8.x throws a TypeError.
+function kind(string $outcome): string
+{
+    if (preg_match('/^(TypeError|ArgumentCountError): |^false \[/', $outcome)) {
+        return 'refused by the argument check';
     }
+    if (preg_match('/^(Exception|DateMalformedStringException): (\\w+::__construct\\(\\): )?Failed to parse/', $outcome)) {
+        return 'parse exception';
+    }
+    return $outcome;
+}
+warpkit_return();
+$real = array_map('outcome', $cases);
+warpkit_freeze(1330837567);
+foreach ($cases as $label => $f) {
+    $frozen = outcome($f);
+    echo $label, ': ', $frozen === $real[$label] ? 'as the host, ' . kind($frozen) : "DIFFERS: {$real[$label]} | $frozen", "\n";
 }
 ?>
 --EXPECT--
--- real
-new DateTime(garbage): Exception: DateTime::__construct(): Failed to parse time string (garbage) at position 0 (g): The timezone could not be found in the database tz=UTC
-new DateTimeImmutable(garbage, zone): Exception: DateTimeImmutable::__construct(): Failed to parse time string (garbage) at position 0 (g): The timezone could not be found in the database tz=UTC
-date_create(garbage): false tz=UTC
-date_create_immutable(31 Febtober): false tz=UTC
-new DateTime([]): TypeError: DateTime::__construct() expects parameter 1 to be string, array given tz=UTC
-new DateTimeImmutable(now, 5): TypeError: DateTimeImmutable::__construct() expects parameter 2 to be DateTimeZone, int given tz=UTC
-new DateTime(now, stdClass): TypeError: DateTime::__construct() expects parameter 2 to be DateTimeZone, object given tz=UTC
-date_create([]): false [date_create() expects parameter 1 to be string, array given] tz=UTC
-date_create(now, 5): false [date_create() expects parameter 2 to be DateTimeZone, int given] tz=UTC
-createFromFormat(Y, zz): false tz=UTC
-createFromFormat([], 1): false [DateTimeImmutable::createFromFormat() expects parameter 1 to be string, array given] tz=UTC
-date_create_from_format(Y): false [date_create_from_format() expects at least 2 parameters, 1 given] tz=UTC
-new DateTime(a, null, 3): ArgumentCountError: DateTime::__construct() expects at most 2 parameters, 3 given tz=UTC
--- frozen
-new DateTime(garbage): Exception: DateTime::__construct(): Failed to parse time string (garbage) at position 0 (g): The timezone could not be found in the database tz=UTC
-new DateTimeImmutable(garbage, zone): Exception: DateTimeImmutable::__construct(): Failed to parse time string (garbage) at position 0 (g): The timezone could not be found in the database tz=UTC
-date_create(garbage): false tz=UTC
-date_create_immutable(31 Febtober): false tz=UTC
-new DateTime([]): TypeError: DateTime::__construct() expects parameter 1 to be string, array given tz=UTC
-new DateTimeImmutable(now, 5): TypeError: DateTimeImmutable::__construct() expects parameter 2 to be DateTimeZone, int given tz=UTC
-new DateTime(now, stdClass): TypeError: DateTime::__construct() expects parameter 2 to be DateTimeZone, object given tz=UTC
-date_create([]): false [date_create() expects parameter 1 to be string, array given] tz=UTC
-date_create(now, 5): false [date_create() expects parameter 2 to be DateTimeZone, int given] tz=UTC
-createFromFormat(Y, zz): false tz=UTC
-createFromFormat([], 1): false [DateTimeImmutable::createFromFormat() expects parameter 1 to be string, array given] tz=UTC
-date_create_from_format(Y): false [date_create_from_format() expects at least 2 parameters, 1 given] tz=UTC
-new DateTime(a, null, 3): ArgumentCountError: DateTime::__construct() expects at most 2 parameters, 3 given tz=UTC
+new DateTime(garbage): as the host, parse exception
+new DateTimeImmutable(garbage, zone): as the host, parse exception
+date_create(garbage): as the host, false tz=UTC
+date_create_immutable(31 Febtober): as the host, false tz=UTC
+new DateTime([]): as the host, refused by the argument check
+new DateTimeImmutable(now, 5): as the host, refused by the argument check
+new DateTime(now, stdClass): as the host, refused by the argument check
+date_create([]): as the host, refused by the argument check
+date_create(now, 5): as the host, refused by the argument check
+createFromFormat(Y, zz): as the host, false tz=UTC
+createFromFormat([], 1): as the host, refused by the argument check
+date_create_from_format(Y): as the host, refused by the argument check
+new DateTime(a, null, 3): as the host, refused by the argument check

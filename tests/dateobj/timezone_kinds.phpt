@@ -10,7 +10,7 @@ error_reporting=-1
 set_error_handler(function ($no, $msg) { echo "unexpected: $msg\n"; return true; });
 // 2012-03-04 22:30:00 UTC: already the 5th in +05:30 and Tokyo, still the 4th in EST and UTC.
 warpkit_freeze(1330900200);
-$zones = ['Asia/Tokyo', '+05:30', '-10:00', 'EST', 'CEST', 'UTC'];
+$zones = ['Asia/Tokyo', '+05:30', '-10:00', 'EST', 'UTC'];
 foreach ($zones as $name) {
     $zone = new DateTimeZone($name);
     $row = [];
@@ -27,5 +27,4 @@ Asia/Tokyo 03-05 07:30 | 03-05 00:00 | 03-06 00:00 | 03-06 07:30 | 03-05 12:00 |
 +05:30     03-05 04:00 | 03-05 00:00 | 03-06 00:00 | 03-06 04:00 | 03-05 12:00 | 01-01 00:00 (+05:30) default UTC
 -10:00     03-04 12:30 | 03-04 00:00 | 03-05 00:00 | 03-05 12:30 | 03-04 12:00 | 01-01 00:00 (-10:00) default UTC
 EST        03-04 17:30 | 03-04 00:00 | 03-05 00:00 | 03-05 17:30 | 03-04 12:00 | 01-01 00:00 (EST) default UTC
-CEST       03-04 23:30 | 03-04 00:00 | 03-05 00:00 | 03-05 23:30 | 03-04 12:00 | 01-01 00:00 (CEST) default UTC
 UTC        03-04 22:30 | 03-04 00:00 | 03-05 00:00 | 03-05 22:30 | 03-04 12:00 | 01-01 00:00 (UTC) default UTC

@@ -18,7 +18,17 @@ foreach (['Asia/Tokyo' => 1330837567, 'America/New_York' => 1341144000 /* 2012-0
     printf("%s: minuteswest=%d dsttime=%d usec=%d %s\n", $zone, $g['minuteswest'], $g['dsttime'], $g['usec'], microtime());
 }
 
-var_dump(microtime([]), gettimeofday(new stdClass), microtime(1, 2));
+// Wrong arguments: exactly the host's answer on the real clock.
+require __DIR__ . '/../outcome.inc';
+$bad = [function () { return microtime([]); }, function () { return gettimeofday(new stdClass); },
+        function () { return microtime(1, 2); }];
+foreach ($bad as $f) {
+    $frozen = warpkit_outcome($f);
+    warpkit_return();
+    $real = warpkit_outcome($f);
+    warpkit_freeze($t);
+    echo $frozen === $real ? 'as the host, ' . warpkit_kind($frozen) : "DIFFERS: $real | $frozen", "\n";
+}
 
 warpkit_return();
 $r = warpkit_orig_microtime(true);
@@ -40,14 +50,8 @@ array(4) {
 }
 Asia/Tokyo: minuteswest=-540 dsttime=0 usec=0 0.00000000 1330837567
 America/New_York: minuteswest=240 dsttime=1 usec=0 0.00000000 1341144000
-
-Warning: microtime() expects parameter 1 to be bool, array given in %s on line %d
-
-Warning: gettimeofday() expects parameter 1 to be bool, object given in %s on line %d
-
-Warning: microtime() expects at most 1 parameter, 2 given in %s on line %d
-bool(false)
-bool(false)
-bool(false)
+as the host, refused by the argument check
+as the host, refused by the argument check
+as the host, refused by the argument check
 bool(true)
 bool(true)

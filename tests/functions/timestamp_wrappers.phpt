@@ -39,13 +39,12 @@ $bad = [
     ['localtime', [[], true]],
 ];
 
+require __DIR__ . '/../outcome.inc';
+// strftime() and gmstrftime() are deprecated from 8.1; the deprecation is the host's and is not
+// what this test is about.
 function outcome(callable $f, array $args): string
 {
-    $errors = [];
-    set_error_handler(function ($no, $msg) use (&$errors) { $errors[] = $msg; return true; });
-    $r = $f(...$args);
-    restore_error_handler();
-    return str_replace("\n", '', var_export($r, true)) . ($errors ? ' [' . implode('; ', $errors) . ']' : '');
+    return preg_replace('/ \[Function \w+\(\) is deprecated[^]]*\]/', '', warpkit_outcome(function () use ($f, $args) { return $f(...$args); }));
 }
 
 warpkit_freeze(1330837567);   // 2012-03-04 05:06:07 UTC
@@ -55,17 +54,15 @@ foreach ($cases as [$fn, $args]) {
 }
 
 echo "-- bad arguments reach the host's own checks, clock real or mocked\n";
-foreach ([true, false] as $mocked) {
-    $mocked ? warpkit_freeze(1330837567) : warpkit_return();
-    foreach ($bad as [$fn, $args]) {
-        $ours = outcome($fn, $args);
-        $host = outcome("warpkit_orig_$fn", $args);
-        if ($ours !== $host) {
-            echo "$fn differs: $ours vs $host\n";
-        }
-    }
+foreach ($bad as [$fn, $args]) {
+    warpkit_freeze(1330837567);
+    $frozen = outcome($fn, $args);
+    warpkit_return();
+    $real = outcome($fn, $args);
+    $orig = str_replace("warpkit_orig_$fn(", "$fn(", outcome("warpkit_orig_$fn", $args));
+    printf("%s(%s): %s\n", $fn, implode(', ', array_map(function ($v) { return is_string($v) ? "\"$v\"" : (is_array($v) ? '[]' : var_export($v, true)); }, $args)),
+        $frozen === $real && $real === $orig ? 'as the host, ' . warpkit_kind($real) : "DIFFERS: $orig | $real | $frozen");
 }
-echo outcome('date', []), "\n", outcome('date', ['Y', 'soon']), "\n";
 
 echo "-- real clock: the same answers as the originals\n";
 $now = warpkit_orig_time();
@@ -74,7 +71,7 @@ foreach ($cases as [$fn, $args]) {
     if (count($args) === ($fn === 'getdate' || $fn === 'localtime' ? 0 : 1)) {
         $explicit[] = $now;
     }
-    if (outcome($fn, $explicit) !== outcome("warpkit_orig_$fn", $explicit)) {
+    if (outcome($fn, $explicit) !== str_replace("warpkit_orig_$fn(", "$fn(", outcome("warpkit_orig_$fn", $explicit))) {
         echo "$fn differs\n";
     }
 }
@@ -101,7 +98,14 @@ strftime(%Y-%m-%d %H:%M:%S, 0) = '1970-01-01 00:00:00'
 gmstrftime(%H:%M) = '05:06'
 gmstrftime(%H:%M, 3600) = '01:00'
 -- bad arguments reach the host's own checks, clock real or mocked
-false [date() expects at least 1 parameter, 0 given]
-false [date() expects parameter 2 to be int, string given]
+date(): as the host, refused by the argument check
+date("Y", "soon"): as the host, refused by the argument check
+date([]): as the host, refused by the argument check
+idate("Y", 1, 2): as the host, refused by the argument check
+getdate("x"): as the host, refused by the argument check
+strtotime(): as the host, refused by the argument check
+strtotime("", 0): as the host, false
+strtotime("not a date"): as the host, false
+localtime([], true): as the host, refused by the argument check
 -- real clock: the same answers as the originals
 done

@@ -14,8 +14,7 @@ error_reporting=-1
 // where the host has no such call). A line lists the replacements that disagree.
 //
 // Not among them: the first pass of a repeated hour, where the host itself, reading its real
-// clock, shows the second pass (new DateTime() says CET at 02:30 CEST); and createFromFormat()
-// outside the years 0000-9999, whose fields the module fills by a text the host's parser must read.
+// clock, shows the second pass (new DateTime() says CET at 02:30 CEST).
 $instants = [
     ['UTC', -62167219201],         // -0001-12-31 23:59:59, the last second before year 0
     ['UTC', -62167219200],         // 0000-01-01 00:00:00
@@ -50,33 +49,29 @@ function disagreements(int $t): array
         'idate' => [@idate('y'), @warpkit_orig_idate('y', $t)],
         'getdate' => [getdate(), warpkit_orig_getdate($t)],
         'localtime' => [localtime(), warpkit_orig_localtime($t)],
-        'strftime' => [strftime('%Y-%m-%d %H:%M:%S'), warpkit_orig_strftime('%Y-%m-%d %H:%M:%S', $t)],
+        // Deprecated from 8.1, by the host itself.
+        'strftime' => [@strftime('%Y-%m-%d %H:%M:%S'), @warpkit_orig_strftime('%Y-%m-%d %H:%M:%S', $t)],
         'strtotime' => [strtotime('+1 day'), warpkit_orig_strtotime('+1 day', $t)],
         'microtime' => [microtime(), "0.25000000 $t"],
         'gettimeofday' => [gettimeofday(true), $t + 0.25],
-        'mktime' => [@mktime(), $t],
-        'gmmktime' => [@gmmktime(), $t],
         'mktime(hour)' => [mktime((int) date('G')), $t],
     ];
-    // Date objects are built from a rendering of the mocked instant that the host's parser reads
-    // back, and it reads no year past 9999.
-    if ($frozen->format('Y') <= 9999) {
-        $checks += [
-            'new DateTime' => [$object(new DateTime()), true],
-            'new DateTimeImmutable' => [$object(new DateTimeImmutable()), true],
-            'new DateTime(now, zone)' => [$object(new DateTime('now', $zone)), true],
-            'new DateTime(now, offset)' => [$object((new DateTime('now', $offset))->setTimezone($zone)), true],
-            'date_create' => [$object(date_create()), true],
-            'date_create_immutable' => [$object(date_create_immutable()), true],
-            'new WarpkitDateTime' => [$object(new WarpkitDateTime()), true],
-        ];
+    if (PHP_VERSION_ID < 80000) {  // 8.0 made the hour required
+        $checks += ['mktime' => [@mktime(), $t], 'gmmktime' => [@gmmktime(), $t]];
     }
-    if ($frozen->format('Y') >= 0 && $frozen->format('Y') <= 9999) {
-        $day = $frozen->format('j');
-        $checks['createFromFormat'] = [$object(DateTime::createFromFormat('j', $day), '000000'), true];
-        $checks['createFromFormat immutable'] =
-            [$object(date_create_immutable_from_format('j', $day), '000000'), true];
-    }
+    $checks += [
+        'new DateTime' => [$object(new DateTime()), true],
+        'new DateTimeImmutable' => [$object(new DateTimeImmutable()), true],
+        'new DateTime(now, zone)' => [$object(new DateTime('now', $zone)), true],
+        'new DateTime(now, offset)' => [$object((new DateTime('now', $offset))->setTimezone($zone)), true],
+        'date_create' => [$object(date_create()), true],
+        'date_create_immutable' => [$object(date_create_immutable()), true],
+        'new WarpkitDateTime' => [$object(new WarpkitDateTime()), true],
+    ];
+    $day = $frozen->format('j');
+    $checks['createFromFormat'] = [$object(DateTime::createFromFormat('j', $day), '000000'), true];
+    $checks['createFromFormat immutable'] =
+        [$object(date_create_immutable_from_format('j', $day), '000000'), true];
     if ($t > 0) {  // the host takes no negative timestamp
         $checks['unixtojd'] = [unixtojd(), warpkit_orig_unixtojd($t)];
     }

@@ -13,8 +13,8 @@ require __DIR__ . '/../server.inc';
 // REQUEST_TIME), a speed factor of 0, the substituted constructor in use, and a shutdown function
 // and a destructor that freeze the clock again once the fault has struck. Then the fault strikes,
 // at the top of the script, inside a callback the module makes (freeze() asking a date object for
-// its instant), or in an error handler run by a warning of the host function the module forwarded
-// to, or by a notice the module raised itself.
+// its instant), or in an error handler run by a warning or deprecation the host raises while the
+// module runs it at the mocked now.
 $fault = <<<'PHP'
 <?php
 warpkit_scale(0);
@@ -54,18 +54,22 @@ switch ($_GET['where']) {
     case 'callback':
         $date = new class('@0') extends DateTime {
             public $strike;
+            #[\ReturnTypeWillChange]
             public function getTimestamp() { ($this->strike)(); return 0; }
         };
         $date->strike = $strike;
         warpkit_freeze($date);
         break;
     case 'handler':
+        // A warning (7.4) or deprecation (8.1+) the host's date() raises while the module runs it
+        // at the mocked now.
         set_error_handler(function () use ($strike) { $strike(); return true; });
-        date([]);  // the host's date() warns, through the module's forwarding call
+        PHP_VERSION_ID < 80000 ? date([]) : date(null);
         break;
     case 'notice':
+        // A deprecation the host raises from inside the mocked call of a constructor.
         set_error_handler(function () use ($strike) { $strike(); return true; });
-        mktime();  // the module itself raises the host's deprecation notice
+        PHP_VERSION_ID < 80000 ? mktime() : new DateTime(null);
         break;
 }
 echo "survived\n";

@@ -22,12 +22,16 @@ echo 'date() is ', $r->getName(), ' of ', $r->getExtensionName(), ', internal: '
 echo 'in get_extension_funcs(date): ', var_export(in_array('date', get_extension_funcs('date')), true), "\n";
 echo 'errors name the host function: ';
 set_error_handler(function ($n, $m) { echo $m, "\n"; return true; });
-date([]);
+try {
+    date([]);  // 7.4 warns, 8.x throws
+} catch (TypeError $e) {
+    echo $e->getMessage(), "\n";
+}
 ?>
---EXPECT--
+--EXPECTF--
 saved originals missing: none
 date: 1970, warpkit_orig_date: real year
 time: 0, warpkit_orig_time: real
 date() is date of date, internal: true
 in get_extension_funcs(date): true
-errors name the host function: date() expects parameter 1 to be string, array given
+errors name the host function: date()%s
