@@ -1,42 +1,56 @@
 #!/usr/bin/env bash
-# Builds the multi-threaded test host (tests/threads/thread_host.cc) and the extension, then runs
-# requests from several threads at once on one thread-safe engine.
+# Builds the multi-threaded test host (tests/threads/thread_host.cc) and the extension against a
+# thread-safe engine, then runs requests from several threads at once on that one engine.
 #
-#   scripts/thread-host.sh [--sanitize] [--debug] [-- thread_host options]
+#   scripts/thread-host.sh [--host 7.4-zts|8.4-zts] [--sanitize] [--debug] [-- thread_host options]
 #
+#   --host      the thread-safe engine (default 7.4-zts), as scripts/host.sh names it
 #   --sanitize  host and extension built with AddressSanitizer and UndefinedBehaviorSanitizer (the
 #               engine library itself stays uninstrumented)
-#   --debug     against the debug engine, which reports request memory leaks on stderr
+#   --debug     against the debug build of that engine, which reports request memory leaks on
+#               stderr
 #   thread_host options: --threads N (8), --requests N per thread (300), --timeout SECONDS (300)
 #
 # Exits non-zero on any failure.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-$root/.cache}
+cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+usage="usage: $0 [--host 7.4-zts|8.4-zts] [--sanitize] [--debug] [-- thread_host options]"
+series=7.4-zts
 sanitize=no
-variant=release
+debug=no
 host_args=()
 while [ $# -gt 0 ]; do
   case $1 in
+    --host)
+      [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+      series=$2; shift 2 ;;
+    --host=*) series=${1#--host=}; shift ;;
     --sanitize) sanitize=yes; shift ;;
-    --debug) variant=debug; shift ;;
+    --debug) debug=yes; shift ;;
     --) shift; host_args=("$@"); break ;;
-    *) echo "usage: $0 [--sanitize] [--debug] [-- thread_host options]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 
-if [ "$variant" = debug ]; then
-  host=$("$root/scripts/host.sh" --debug | tail -n 1)
-else
-  host=$("$root/scripts/host.sh" | tail -n 1)
-fi
+case $series in
+  7.4-zts) library=php7 ;;
+  8.4-zts) library=php ;;
+  *) echo "thread-host: no thread-safe host $series; one of 7.4-zts, 8.4-zts" >&2; exit 2 ;;
+esac
+name=$series
+[ "$debug" = yes ] && name=$series-debug
 
-build_args=("$variant")
+host=$("$root/scripts/host.sh" "$name" | tail -n 1)
+[ -f "$host/lib/lib$library.so" ] || { echo "thread-host: $host has no lib$library.so" >&2; exit 1; }
+
+build_args=("$name")
 cxxflags=(-std=c++17 -O1 -g -Wall -Wextra -Werror -pthread)
-out=$cache/thread-host-$variant
+out=$cache/thread-host-$name
 if [ "$sanitize" = yes ]; then
   build_args+=(--sanitize)
+  # shellcheck disable=SC2054  # the commas belong to the flag
   cxxflags+=(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
              -DTHREAD_HOST_DROP_DEEPBIND)
   out=$out-sanitize
@@ -53,8 +67,9 @@ mv -f "$extension.tmp" "$extension"
 # shellcheck disable=SC2207
 includes=($("$host/bin/php-config" --includes))
 g++ "${cxxflags[@]}" "${includes[@]}" -I"$host/include/php/sapi/embed" \
-  -o "$out/thread_host" "$root/tests/threads/thread_host.cc" \
-  -L"$host/lib" -lphp7 -Wl,-rpath,"$host/lib" -ldl
+  -o "$out/thread_host.tmp" "$root/tests/threads/thread_host.cc" \
+  -L"$host/lib" -l"$library" -Wl,-rpath,"$host/lib" -ldl
+mv -f "$out/thread_host.tmp" "$out/thread_host"
 
 env_vars=()
 if [ "$sanitize" = yes ]; then
@@ -62,7 +77,7 @@ if [ "$sanitize" = yes ]; then
   # data. USE_ZEND_ALLOC=0 sends request memory through malloc, so the sanitizer sees it too;
   # fast_unwind_on_malloc=0 because the engine is built without frame pointers.
   # ZEND_DONT_UNLOAD_MODULES keeps the extension mapped, so reports name its functions.
-  env_vars=(
+  env_vars+=(
     ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0:fast_unwind_on_malloc=0:exitcode=99"
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=98"
     USE_ZEND_ALLOC=0
@@ -70,7 +85,7 @@ if [ "$sanitize" = yes ]; then
   )
 fi
 
-echo "thread-host: running $out/thread_host against $extension" >&2
+echo "thread-host: running $out/thread_host ($name) against $extension" >&2
 errors=$out/stderr.log
 status=0
 env "${env_vars[@]}" "$out/thread_host" --extension "$extension" "${host_args[@]}" 2> >(tee "$errors" >&2) \

@@ -1,9 +1,13 @@
-// A host that runs requests from several threads at once on one thread-safe engine with warpkit
-// loaded. Every request moves its thread's clock to an instant no other request uses and reads it
-// back through each mocked entry point, so a clock leaking between threads, or a request seeing a
-// half-rewritten table, shows as a wrong answer. Between requests it checks that each thread's
-// function table is the host's own again, and after all threads are done that the shared date
-// classes are back to what the host started with.
+// A host that runs requests from several threads at once on one thread-safe engine (PHP 7.4 or
+// 8.4) with warpkit loaded. Every request moves its thread's clock to an instant no other request
+// uses and reads it back through each mocked entry point, so a clock leaking between threads, or
+// into the next request of the same thread, shows as a wrong answer.
+//
+// The module changes the host's records of the date functions and methods once, at startup; from
+// then on nothing may change them. So before, during and after every request each thread checks
+// that its function records, the shared DateTime and DateTimeImmutable records and the sizes of
+// those tables are exactly what they were when the thread began (and what the engine held after
+// startup), that the records run the module's handler and the warpkit_orig_ records the host's.
 //
 //   thread_host --extension PATH [--threads N] [--requests N] [--timeout SECONDS]
 //
@@ -27,6 +31,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #pragma GCC diagnostic push
@@ -35,6 +40,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 extern "C" {
 #include "php_embed.h"
+#include "zend_exceptions.h"
+#include "zend_strtod.h"
 }
 #pragma GCC diagnostic pop
 // The engine's headers route these through its own formatter; this file wants the C library's.
@@ -169,7 +176,11 @@ size_t capture_write(const char *text, size_t length)
 
 void capture_flush(void *) {}
 
+#if PHP_VERSION_ID >= 80000
+void log_message(const char *message, int)
+#else
 void log_message(char *message, int)
+#endif
 {
     failure("the engine logged: %s", message);
 }
@@ -184,43 +195,80 @@ int64_t real_seconds()
 }
 
 // ---------------------------------------------------------------------------------------------
-// The host's own records, taken after startup and before any request.
+// The records the module substitutes at startup, and what must hold for them ever after.
 
-// The functions the module substitutes, by the name the host registers them under.
-const char *const kSubstituted[] = {
-    "time",     "mktime",       "gmmktime", "date",        "gmdate",
-    "idate",    "getdate",      "localtime", "strtotime",  "strftime",
-    "gmstrftime", "microtime",  "gettimeofday", "unixtojd", "date_create",
-    "date_create_from_format", "date_create_immutable", "date_create_immutable_from_format",
+struct Watched {
+    const char *klass;  // nullptr: a function
+    const char *name;
+    const char *saved;  // the name the host's own handler stays callable under
+    bool required;      // every host build has it (unixtojd needs ext/calendar)
 };
 
-struct HostFunction {
-    std::string name;
-    zif_handler handler;
+#define THREAD_HOST_FUNCTION(name, required) {nullptr, name, "warpkit_orig_" name, required}
+const Watched kWatched[] = {
+    THREAD_HOST_FUNCTION("time", true),
+    THREAD_HOST_FUNCTION("mktime", true),
+    THREAD_HOST_FUNCTION("gmmktime", true),
+    THREAD_HOST_FUNCTION("date", true),
+    THREAD_HOST_FUNCTION("gmdate", true),
+    THREAD_HOST_FUNCTION("idate", true),
+    THREAD_HOST_FUNCTION("getdate", true),
+    THREAD_HOST_FUNCTION("localtime", true),
+    THREAD_HOST_FUNCTION("strtotime", true),
+    THREAD_HOST_FUNCTION("strftime", true),
+    THREAD_HOST_FUNCTION("gmstrftime", true),
+    THREAD_HOST_FUNCTION("microtime", true),
+    THREAD_HOST_FUNCTION("gettimeofday", true),
+    THREAD_HOST_FUNCTION("unixtojd", false),
+    THREAD_HOST_FUNCTION("date_create", true),
+    THREAD_HOST_FUNCTION("date_create_from_format", true),
+    THREAD_HOST_FUNCTION("date_create_immutable", true),
+    THREAD_HOST_FUNCTION("date_create_immutable_from_format", true),
+    {"datetime", "__construct", "warpkit_orig___construct", true},
+    {"datetime", "createfromformat", "warpkit_orig_createfromformat", true},
+    {"datetimeimmutable", "__construct", "warpkit_orig___construct", true},
+    {"datetimeimmutable", "createfromformat", "warpkit_orig_createfromformat", true},
+};
+#undef THREAD_HOST_FUNCTION
+constexpr size_t kWatchedCount = sizeof kWatched / sizeof kWatched[0];
+const char *const kClasses[] = {"datetime", "datetimeimmutable"};
+
+// A record as it stood, byte for byte, and where it stood.
+struct RecordImage {
+    zend_function *where = nullptr;
+    zend_internal_function bytes;
 };
 
-struct HostMethod {
-    zend_class_entry *ce;
-    std::string name;
-    zif_handler handler;
+struct RecordPair {
+    RecordImage record;  // under the host's name
+    RecordImage saved;   // under the saved name
 };
 
-// A method of some class whose prototype is a record of a host date class.
-struct PrototypeLink {
-    zend_class_entry *owner;
-    std::string method;
-    zend_class_entry *proto_ce;  // the class whose method table holds the prototype
+struct ClassImage {
+    zend_class_entry *ce = nullptr;
+    zend_function *constructor = nullptr;
+    uint32_t methods = 0;  // entries of its method table
 };
 
-std::vector<HostFunction> host_functions;
-std::vector<HostMethod> host_methods;
-std::vector<PrototypeLink> prototype_links;
-zend_class_entry *ce_datetime = nullptr;
-zend_class_entry *ce_datetime_immutable = nullptr;
+// Everything the checks compare; one taken by the engine's thread after startup, and one by each
+// worker when it begins.
+struct TableImage {
+    HashTable *functions = nullptr;
+    uint32_t function_count = 0;
+    uint32_t class_count = 0;
+    RecordPair pairs[kWatchedCount];
+    bool present[kWatchedCount] = {};
+    ClassImage classes[2];
+};
 
-zend_function *find_function(HashTable *table, const std::string &key)
+TableImage startup_image;
+const void *extension_base = nullptr;  // where the module's code is mapped
+const void *engine_base = nullptr;     // where the engine library's code is mapped
+
+zend_function *find_function(HashTable *table, const char *key)
 {
-    return static_cast<zend_function *>(zend_hash_str_find_ptr(table, key.data(), key.size()));
+    return table ? static_cast<zend_function *>(zend_hash_str_find_ptr(table, key, std::strlen(key)))
+                 : nullptr;
 }
 
 zend_class_entry *find_class(const char *key)
@@ -229,127 +277,199 @@ zend_class_entry *find_class(const char *key)
         zend_hash_str_find_ptr(CG(class_table), key, std::strlen(key)));
 }
 
-bool record_host_state()
+HashTable *table_of(const Watched &w)
 {
-    for (const char *name : kSubstituted) {
-        zend_function *f = find_function(CG(function_table), name);
-        if (f && f->type == ZEND_INTERNAL_FUNCTION) {
-            host_functions.push_back({name, f->internal_function.handler});
-        }
+    if (!w.klass) {
+        return CG(function_table);
     }
-    if (host_functions.empty() || host_functions[0].name != "time") {
-        failure("the host has no internal function time()");
-        return false;
-    }
-    ce_datetime = find_class("datetime");
-    ce_datetime_immutable = find_class("datetimeimmutable");
-    if (!ce_datetime || !ce_datetime_immutable) {
-        failure("the host has no DateTime or DateTimeImmutable class");
-        return false;
-    }
-    for (zend_class_entry *ce : {ce_datetime, ce_datetime_immutable}) {
-        if (!ce->constructor || ce->constructor != find_function(&ce->function_table, "__construct")) {
-            failure("%s's constructor slot does not name its __construct", ZSTR_VAL(ce->name));
-            return false;
-        }
-        for (const char *m : {"__construct", "createfromformat"}) {
-            zend_function *f = find_function(&ce->function_table, m);
-            if (!f) {
-                failure("the host has no %s::%s", ZSTR_VAL(ce->name), m);
-                return false;
-            }
-            host_methods.push_back({ce, m, f->internal_function.handler});
-        }
-    }
-    // Every method anywhere whose prototype is one of the date classes' records: such a pointer
-    // must never be left naming a record that is no longer in the table.
-    zval *class_zv;
-    ZEND_HASH_FOREACH_VAL(CG(class_table), class_zv) {
-        auto *owner = static_cast<zend_class_entry *>(Z_PTR_P(class_zv));
-        zend_string *key;
-        zval *method_zv;
-        ZEND_HASH_FOREACH_STR_KEY_VAL(&owner->function_table, key, method_zv) {
-            auto *f = static_cast<zend_function *>(Z_PTR_P(method_zv));
-            for (zend_class_entry *ce : {ce_datetime, ce_datetime_immutable}) {
-                if (key && f->common.prototype &&
-                    f->common.prototype == find_function(&ce->function_table, ZSTR_VAL(key))) {
-                    prototype_links.push_back({owner, ZSTR_VAL(key), ce});
-                }
-            }
-        } ZEND_HASH_FOREACH_END();
-    } ZEND_HASH_FOREACH_END();
-    return true;
+    zend_class_entry *ce = find_class(w.klass);
+    return ce ? &ce->function_table : nullptr;
 }
 
-// The calling thread's function table holds the host's records, or (during a request) the
-// module's replacements with the host's records under the saved names.
-int check_function_table(bool substituted, const char *when, int thread, int request)
+RecordImage image_of(zend_function *f)
 {
+    RecordImage image;
+    image.where = f;
+    if (f) {
+        std::memcpy(&image.bytes, &f->internal_function, sizeof image.bytes);
+    } else {
+        std::memset(&image.bytes, 0, sizeof image.bytes);
+    }
+    return image;
+}
+
+// The calling thread's view of every watched record and table, as it is now.
+TableImage take_image()
+{
+    TableImage image;
+    image.functions = CG(function_table);
+    image.function_count = zend_hash_num_elements(CG(function_table));
+    image.class_count = zend_hash_num_elements(CG(class_table));
+    for (size_t i = 0; i < kWatchedCount; ++i) {
+        HashTable *table = table_of(kWatched[i]);
+        image.pairs[i].record = image_of(find_function(table, kWatched[i].name));
+        image.pairs[i].saved = image_of(find_function(table, kWatched[i].saved));
+        image.present[i] = image.pairs[i].record.where != nullptr;
+    }
+    for (size_t c = 0; c < 2; ++c) {
+        ClassImage &ci = image.classes[c];
+        ci.ce = find_class(kClasses[c]);
+        if (ci.ce) {
+            ci.constructor = ci.ce->constructor;
+            ci.methods = zend_hash_num_elements(&ci.ce->function_table);
+        }
+    }
+    return image;
+}
+
+const void *object_of(zif_handler handler)
+{
+    Dl_info info;
+    if (!handler || !dladdr(reinterpret_cast<void *>(handler), &info)) {
+        return nullptr;
+    }
+    return info.dli_fbase;
+}
+
+std::string label(const Watched &w, const char *name)
+{
+    return w.klass ? std::string(w.klass) + "::" + name : std::string(name) + "()";
+}
+
+// After startup, on the engine's thread: the module put its handler into every host record it
+// substitutes and registered the host's handler under the saved name.
+bool check_startup_image(const TableImage &image)
+{
+    bool ok = true;
+    for (size_t i = 0; i < kWatchedCount; ++i) {
+        const Watched &w = kWatched[i];
+        const RecordPair &pair = image.pairs[i];
+        if (!pair.record.where) {
+            if (w.required) {
+                failure("the host has no %s", label(w, w.name).c_str());
+                ok = false;
+            }
+            if (pair.saved.where) {
+                failure("%s is registered though the host has no %s", label(w, w.saved).c_str(),
+                        label(w, w.name).c_str());
+                ok = false;
+            }
+            continue;
+        }
+        if (pair.record.where->type != ZEND_INTERNAL_FUNCTION ||
+            !pair.saved.where || pair.saved.where->type != ZEND_INTERNAL_FUNCTION) {
+            failure("%s or its saved %s is missing or not internal", label(w, w.name).c_str(),
+                    label(w, w.saved).c_str());
+            ok = false;
+            continue;
+        }
+        if (object_of(pair.record.bytes.handler) != extension_base) {
+            failure("%s does not run the module's handler after startup", label(w, w.name).c_str());
+            ok = false;
+        }
+        if (object_of(pair.saved.bytes.handler) != engine_base) {
+            failure("%s does not run the host's handler", label(w, w.saved).c_str());
+            ok = false;
+        }
+    }
+    for (size_t c = 0; c < 2; ++c) {
+        const ClassImage &ci = image.classes[c];
+        if (!ci.ce) {
+            failure("the host has no class %s", kClasses[c]);
+            ok = false;
+        } else if (!ci.constructor ||
+                   ci.constructor != find_function(&ci.ce->function_table, "__construct")) {
+            failure("%s's constructor slot does not name its __construct", kClasses[c]);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// A worker's first view against the engine's after startup. The function table is the thread's
+// own copy, taken when the thread's resources were made; up to 8.2 that copy holds per-thread
+// copies of the internal records, from 8.3 on the very records of the engine's table.
+int check_thread_start(const TableImage &mine, int thread)
+{
+    const TableImage &s = startup_image;
     int bad = 0;
-    HashTable *table = CG(function_table);
-    for (const HostFunction &hf : host_functions) {
-        zend_function *current = find_function(table, hf.name);
-        zend_function *saved = find_function(table, "warpkit_orig_" + hf.name);
-        if (!current || current->type != ZEND_INTERNAL_FUNCTION) {
-            failure("thread %d request %d %s: %s() is missing", thread, request, when,
-                    hf.name.c_str());
+    if (mine.function_count != s.function_count || mine.class_count != s.class_count) {
+        failure("thread %d starts with %u functions and %u classes, the engine had %u and %u",
+                thread, mine.function_count, mine.class_count, s.function_count, s.class_count);
+        ++bad;
+    }
+    for (size_t i = 0; i < kWatchedCount; ++i) {
+        const Watched &w = kWatched[i];
+        if (mine.present[i] != s.present[i]) {
+            failure("thread %d: %s is %s", thread, label(w, w.name).c_str(),
+                    s.present[i] ? "missing" : "there though the engine had none");
             ++bad;
             continue;
         }
-        const bool is_host = current->internal_function.handler == hf.handler;
-        if (substituted) {
-            if (is_host || !saved || saved->internal_function.handler != hf.handler) {
-                failure("thread %d request %d %s: %s() is not substituted", thread, request, when,
-                        hf.name.c_str());
+        if (!s.present[i]) {
+            continue;
+        }
+        const RecordPair &m = mine.pairs[i], &e = s.pairs[i];
+        const bool shared = w.klass || PHP_VERSION_ID >= 80300;
+        for (const auto &[name, mr, er] : {std::make_tuple(w.name, &m.record, &e.record),
+                                           std::make_tuple(w.saved, &m.saved, &e.saved)}) {
+            const bool same_record = !shared || mr->where == er->where;
+            if (!mr->where || !same_record || mr->bytes.handler != er->bytes.handler ||
+                mr->bytes.fn_flags != er->bytes.fn_flags ||
+                mr->bytes.num_args != er->bytes.num_args || mr->bytes.scope != er->bytes.scope ||
+                mr->bytes.module != er->bytes.module) {
+                failure("thread %d: %s is not the record the engine held after startup", thread,
+                        label(w, name).c_str());
                 ++bad;
             }
-        } else if (!is_host || saved) {
-            failure("thread %d request %d %s: %s%s", thread, request, when, hf.name.c_str(),
-                    !is_host ? "() does not run the host's handler"
-                             : ": warpkit_orig_ entry left behind");
+        }
+    }
+    for (size_t c = 0; c < 2; ++c) {
+        const ClassImage &m = mine.classes[c], &e = s.classes[c];
+        if (m.ce != e.ce || m.constructor != e.constructor || m.methods != e.methods) {
+            failure("thread %d: class %s is not the one the engine held after startup", thread,
+                    kClasses[c]);
             ++bad;
         }
     }
     return bad;
 }
 
-// After the run: the shared classes are the host's again.
-void check_classes_restored()
+// Any later view of a worker against its first: nothing may have moved or changed at all.
+int check_unchanged(const TableImage &first, const char *when, int thread, int request)
 {
-    for (zend_class_entry *ce : {ce_datetime, ce_datetime_immutable}) {
-        const char *name = ZSTR_VAL(ce->name);
-        for (const char *saved : {"warpkit_orig___construct", "warpkit_orig_createfromformat"}) {
-            if (find_function(&ce->function_table, saved)) {
-                failure("%s keeps %s after the last request", name, saved);
+    const TableImage now = take_image();
+    int bad = 0;
+    if (now.functions != first.functions || now.function_count != first.function_count ||
+        now.class_count != first.class_count) {
+        failure("thread %d request %d %s: the function table holds %u functions and the class table "
+                "%u classes, at the thread's start %u and %u", thread, request, when,
+                now.function_count, now.class_count, first.function_count, first.class_count);
+        ++bad;
+    }
+    for (size_t i = 0; i < kWatchedCount; ++i) {
+        const Watched &w = kWatched[i];
+        for (const auto &[name, n, f] :
+             {std::make_tuple(w.name, &now.pairs[i].record, &first.pairs[i].record),
+              std::make_tuple(w.saved, &now.pairs[i].saved, &first.pairs[i].saved)}) {
+            if (n->where != f->where || std::memcmp(&n->bytes, &f->bytes, sizeof n->bytes) != 0) {
+                failure("thread %d request %d %s: %s %s", thread, request, when,
+                        label(w, name).c_str(),
+                        n->where != f->where ? "is another record than at the thread's start"
+                                             : "changed since the thread's start");
+                ++bad;
             }
         }
-        zend_function *ctor = find_function(&ce->function_table, "__construct");
-        if (!ce->constructor || ce->constructor != ctor) {
-            failure("%s's constructor slot does not name the record under __construct", name);
+    }
+    for (size_t c = 0; c < 2; ++c) {
+        const ClassImage &n = now.classes[c], &f = first.classes[c];
+        if (n.ce != f.ce || n.constructor != f.constructor || n.methods != f.methods) {
+            failure("thread %d request %d %s: class %s, its constructor slot or its method count "
+                    "changed", thread, request, when, kClasses[c]);
+            ++bad;
         }
     }
-    for (const HostMethod &hm : host_methods) {
-        zend_function *f = find_function(&hm.ce->function_table, hm.name);
-        if (!f || f->internal_function.handler != hm.handler) {
-            failure("%s::%s does not run the host's handler after the last request",
-                    ZSTR_VAL(hm.ce->name), hm.name.c_str());
-        }
-        if (hm.name == "__construct" && hm.ce->constructor &&
-            hm.ce->constructor->internal_function.handler != hm.handler) {
-            failure("%s's constructor slot does not run the host's constructor",
-                    ZSTR_VAL(hm.ce->name));
-        }
-    }
-    // Only pointers are compared: a stale prototype must not be followed.
-    for (const PrototypeLink &link : prototype_links) {
-        zend_function *f = find_function(&link.owner->function_table, link.method);
-        zend_function *live = find_function(&link.proto_ce->function_table, link.method);
-        if (f && f->common.prototype != live) {
-            failure("%s::%s's prototype is no longer %s::%s but a record gone from that table",
-                    ZSTR_VAL(link.owner->name), ZSTR_VAL(f->common.function_name),
-                    ZSTR_VAL(link.proto_ce->name), ZSTR_VAL(f->common.function_name));
-        }
-    }
+    return bad;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,15 +479,20 @@ enum Mode { kFreezeInt, kTravelInt, kFreezeObject, kTravelStill, kModes };
 const char *const kModeNames[] = {"freeze(int)", "travel(int)", "freeze(DateTime)",
                                   "travel+scale(0)"};
 
+// How the script leaves its mocked clock: by warpkit_return(), or not at all and the request's
+// end must put the real one back, at the script's end or by exit().
+enum Ending { kReturn, kFallOff, kExit, kEndings };
+const char *const kEndingNames[] = {"", ", no return", ", exit() while mocked"};
+
 struct Plan {
     int thread;
     int request;
     Mode mode;
-    int64_t instant;  // the second this request's clock is sent to
-    int usec;         // its microseconds (freeze with an object only)
-    int days;         // the createFromFormat date is this many days after the instant
-    std::string date;  // that date, Y-m-d
-    bool returns;     // the script ends with warpkit_return()
+    int64_t instant;    // the second this request's clock is sent to
+    int usec;           // its microseconds (freeze with an object only)
+    std::string date;   // the createFromFormat date, Y-m-d, some days after the instant
+    int64_t day_start;  // that date's midnight
+    Ending ending;
 };
 
 std::string gm(int64_t t, const char *format)
@@ -399,10 +524,60 @@ Plan plan_for(int thread, int request)
     // 37 s apart: more than any travelling clock can drift, so each answer names one request.
     p.instant = 1200000000 + (static_cast<int64_t>(thread) * 100000 + request) * 37;
     p.usec = p.mode == kFreezeObject ? 1 + (thread * 7919 + request * 104729) % 999999 : 0;
-    p.days = 1 + (thread + request) % 5;
-    p.date = gm(p.instant + p.days * 86400, "%Y-%m-%d");
-    p.returns = request % 3 != 2;
+    const int64_t day = p.instant + (1 + (thread + request) % 5) * 86400;
+    p.date = gm(day, "%Y-%m-%d");
+    p.day_start = day - day % 86400;
+    // Each mode meets each ending.
+    p.ending = static_cast<Ending>(request / kModes % kEndings);
     return p;
+}
+
+// The readings every phase of a request prints, as "PHASE.KEY=value".
+enum Shape {
+    kWhole,     // whole seconds
+    kFraction,  // "seconds.micros"
+    kDayTime,   // createFromFormat('Y-m-d', date): "Y-m-d/timestamp", the time of day from now
+};
+
+struct Reading {
+    const char *key;
+    bool follows;  // answers from the mock clock while it is mocked; else always from the real one
+    Shape shape;
+    const char *expr;  // PHP echo arguments; "@D" stands for the plan's date
+};
+
+const Reading kReadings[] = {
+    {"time", true, kWhole, "time()"},
+    {"date", true, kWhole, "date('U')"},
+    {"micro", true, kFraction, "sprintf('%.6F', microtime(true))"},
+    {"dt", true, kWhole, "(new DateTime())->getTimestamp()"},
+    {"dtu", true, kFraction, "(new DateTime())->format('U.u')"},
+    {"dc", true, kWhole, "date_create()->getTimestamp()"},
+    {"dti", true, kWhole, "(new DateTimeImmutable())->getTimestamp()"},
+    {"cff", true, kDayTime,
+     "($c = DateTime::createFromFormat('Y-m-d', '@D'))->format('Y-m-d'), '/', $c->getTimestamp()"},
+    {"wt", true, kWhole, "warpkit_time()"},
+    {"rt", true, kWhole, "$_SERVER['REQUEST_TIME']"},
+    {"orig", false, kWhole, "warpkit_orig_time()"},
+    {"origdate", false, kWhole, "warpkit_orig_date('U')"},
+    // The saved constructor is a plain method: it re-initialises $o, and returns null.
+    {"origdt", false, kWhole, "($o->warpkit_orig___construct() ?? $o)->getTimestamp()"},
+    {"origcff", false, kDayTime,
+     "($c = DateTime::warpkit_orig_createfromformat('Y-m-d', '@D'))->format('Y-m-d'), '/', "
+     "$c->getTimestamp()"},
+};
+
+std::string readings_for(const Plan &p, const std::string &phase)
+{
+    std::string s;
+    for (const Reading &r : kReadings) {
+        std::string expr = r.expr;
+        for (size_t at; (at = expr.find("@D")) != std::string::npos;) {
+            expr.replace(at, 2, p.date);
+        }
+        s += "echo '" + phase + "." + r.key + "=', " + expr + ", \"\\n\";\n";
+    }
+    return s;
 }
 
 std::string script_for(const Plan &p)
@@ -427,40 +602,68 @@ std::string script_for(const Plan &p)
             break;
     }
     std::string s;
-    s += "echo 'pre_time=', time(), \"\\n\";\n";
-    s += "echo 'pre_dt=', (new DateTime())->getTimestamp(), \"\\n\";\n";
-    s += "echo 'pre_rt=', $_SERVER['REQUEST_TIME'], \"\\n\";\n";
-    s += "echo 'pre_subst=', (int)function_exists('warpkit_orig_time'),"
+    s += "$o = new DateTime('@0');\n";
+    s += "echo 'saved=', (int)function_exists('warpkit_orig_time'),"
+         " (int)function_exists('warpkit_orig_date'),"
          " (int)method_exists('DateTime', 'warpkit_orig___construct'),"
          " (int)method_exists('DateTimeImmutable', 'warpkit_orig_createfromformat'), \"\\n\";\n";
+    s += readings_for(p, "pre");
     s += set + "\n";
     s += "echo 'set=', var_export($set, true), \"\\n\";\n";
-    s += "for ($i = 0; $i < 2; $i++) {\n";
-    s += "  if ($i) { usleep(200); }\n";  // other threads get to run between the two readings
-    s += "  $c = DateTime::createFromFormat('Y-m-d', '" + p.date + "');\n";
-    s += "  echo \"$i.time=\", time(), \"\\n\";\n";
-    s += "  echo \"$i.date=\", date('U'), \"\\n\";\n";
-    s += "  echo \"$i.micro=\", sprintf('%.6F', microtime(true)), \"\\n\";\n";
-    s += "  echo \"$i.dt=\", (new DateTime())->getTimestamp(), \"\\n\";\n";
-    s += "  echo \"$i.dtu=\", (new DateTime())->format('U.u'), \"\\n\";\n";
-    s += "  echo \"$i.dc=\", date_create()->getTimestamp(), \"\\n\";\n";
-    s += "  echo \"$i.dti=\", (new DateTimeImmutable())->getTimestamp(), \"\\n\";\n";
-    s += "  echo \"$i.cff=\", $c->format('Y-m-d'), '/', $c->getTimestamp(), \"\\n\";\n";
-    s += "  echo \"$i.wt=\", warpkit_time(), \"\\n\";\n";
-    s += "  echo \"$i.orig=\", warpkit_orig_time(), \"\\n\";\n";
-    s += "  echo \"$i.rt=\", $_SERVER['REQUEST_TIME'], \"\\n\";\n";
-    s += "}\n";
-    if (p.returns) {
+    s += readings_for(p, "0");
+    s += "usleep(200);\n";  // other threads get to run between the two readings
+    s += readings_for(p, "1");
+    if (p.ending == kReturn) {
         s += "warpkit_return();\n";
-        s += "echo 'ret_time=', time(), \"\\n\";\n";
-        s += "echo 'ret_dt=', (new DateTime())->getTimestamp(), \"\\n\";\n";
-        s += "echo 'ret_rt=', $_SERVER['REQUEST_TIME'], \"\\n\";\n";
+        s += readings_for(p, "ret");
     }
     s += "echo \"done=1\\n\";\n";
+    if (p.ending == kExit) {
+        s += "exit();\n";
+        s += "echo \"after_exit=1\\n\";\n";
+    }
     return s;
 }
 
 // Kept free of anything with a destructor: a bailout longjmps out of the engine to here.
+#if PHP_VERSION_ID < 80000
+// exit() bails out on 7.4, and 7.4's zend_eval_stringl then drops its copy of the code unfreed.
+// Harmless with the engine's allocator, which discards the request's heap whole, but a leak
+// report under the sanitizers, which see every block (USE_ZEND_ALLOC=0). So this does what
+// zend_eval_string_ex does, and frees the copy on either path.
+bool run_script(char *code)
+{
+    zval source;
+    ZVAL_STRING(&source, code);
+    volatile bool ok = true;
+    const uint32_t compiler_options = CG(compiler_options);
+    CG(compiler_options) = ZEND_COMPILE_DEFAULT_FOR_EVAL;
+    zend_op_array *const op_array = zend_compile_string(&source, const_cast<char *>("thread-host"));
+    CG(compiler_options) = compiler_options;
+    if (op_array) {
+        EG(no_extensions) = 1;
+        zend_try {
+            zval result;
+            ZVAL_UNDEF(&result);
+            zend_execute(op_array, &result);
+            zval_ptr_dtor(&result);
+            if (EG(exception)) {
+                zend_exception_error(EG(exception), E_ERROR);
+                ok = false;
+            }
+        } zend_catch {
+            ok = false;
+        } zend_end_try();
+        EG(no_extensions) = 0;
+        destroy_op_array(op_array);
+        efree_size(op_array, sizeof(zend_op_array));
+    } else {
+        ok = false;
+    }
+    zval_ptr_dtor_str(&source);
+    return ok;
+}
+#else
 bool run_script(char *code)
 {
     volatile bool ok = true;
@@ -473,6 +676,7 @@ bool run_script(char *code)
     } zend_end_try();
     return ok;
 }
+#endif
 
 class RequestCheck {
 public:
@@ -498,7 +702,6 @@ public:
             if (eq == std::string::npos || !known(line.substr(0, eq)) ||
                 !values_.emplace(line.substr(0, eq), line.substr(eq + 1)).second) {
                 fail("unexpected output: %s", line.c_str());
-                continue;
             }
         }
     }
@@ -512,33 +715,22 @@ public:
         // A travelling clock runs at most as long as the request did.
         const int64_t hi = frozen ? lo : lo + (after_ - before_) + 1;
 
-        in_range("pre_time", real_lo, real_hi);
-        in_range("pre_dt", real_lo, real_hi);
-        in_range("pre_rt", real_lo, real_hi);
-        equals("pre_subst", "111");
+        equals("saved", "1111");
         equals("set", "true");
+        // Every request starts on the real clock, whatever the thread's last request left.
+        phase("pre", false, real_lo, real_hi, real_lo, real_hi);
         char exact[64];
         std::snprintf(exact, sizeof exact, "%lld.%06d", static_cast<long long>(p_.instant), p_.usec);
-        for (const char *i : {"0.", "1."}) {
-            const std::string k(i);
-            for (const char *key : {"time", "date", "dt", "dc", "dti", "wt"}) {
-                in_range(k + key, lo, hi);
-            }
+        for (const char *i : {"0", "1"}) {
+            phase(i, true, lo, hi, real_lo, real_hi);
             if (frozen) {
-                equals(k + "micro", exact);
-                equals(k + "dtu", exact);
-                equals(k + "rt", std::to_string(p_.instant));
-            } else {
-                fraction_in_range(k + "micro", lo, hi);
-                fraction_in_range(k + "dtu", lo, hi);
-                in_range(k + "rt", lo, hi);
+                equals(std::string(i) + ".micro", exact);
+                equals(std::string(i) + ".dtu", exact);
             }
-            in_range(k + "orig", real_lo, real_hi);
-            check_create_from_format(k + "cff", lo, hi);
         }
         if (p_.mode == kTravelStill) {
             // scale(0): the clock stands still
-            for (const char *key : {"time", "micro", "dtu", "dt"}) {
+            for (const char *key : {"time", "micro", "dtu", "dt", "cff"}) {
                 same(std::string("0.") + key, std::string("1.") + key);
             }
         }
@@ -547,10 +739,9 @@ public:
             fail("travelling clock went back: %s then %s", values_["0.micro"].c_str(),
                  values_["1.micro"].c_str());
         }
-        if (p_.returns) {
-            in_range("ret_time", real_lo, real_hi);
-            in_range("ret_dt", real_lo, real_hi);
-            same("ret_rt", "pre_rt");
+        if (p_.ending == kReturn) {
+            phase("ret", false, real_lo, real_hi, real_lo, real_hi);
+            same("ret.rt", "pre.rt");
         }
         equals("done", "1");
     }
@@ -567,29 +758,54 @@ public:
         failed_ = true;
         failure("thread %d request %d (%s to %lld%s): %s", p_.thread, p_.request,
                 kModeNames[p_.mode], static_cast<long long>(p_.instant),
-                p_.returns ? "" : ", no return", text);
+                kEndingNames[p_.ending], text);
     }
 
 private:
     bool known(const std::string &key) const
     {
-        static const char *const plain[] = {"pre_time", "pre_dt", "pre_rt", "pre_subst", "set",
-                                            "ret_time", "ret_dt", "ret_rt", "done"};
-        static const char *const read[] = {"time", "date", "micro", "dt",   "dtu", "dc",
-                                           "dti",  "cff",  "wt",    "orig", "rt"};
-        for (const char *k : plain) {
+        for (const char *k : {"saved", "set", "done"}) {
             if (key == k) {
                 return true;
             }
         }
-        for (const char *i : {"0.", "1."}) {
-            for (const char *k : read) {
-                if (key == std::string(i) + k) {
-                    return true;
-                }
+        const size_t dot = key.find('.');
+        if (dot == std::string::npos) {
+            return false;
+        }
+        const std::string ph = key.substr(0, dot), rest = key.substr(dot + 1);
+        if (ph != "pre" && ph != "0" && ph != "1" && !(ph == "ret" && p_.ending == kReturn)) {
+            return false;
+        }
+        for (const Reading &r : kReadings) {
+            if (rest == r.key) {
+                return true;
             }
         }
         return false;
+    }
+
+    // Every reading of a phase: those that follow the clock within [lo, hi] (the real clock's
+    // range when not mocked), the others within the real clock's.
+    void phase(const std::string &name, bool mocked, int64_t lo, int64_t hi, int64_t real_lo,
+               int64_t real_hi)
+    {
+        for (const Reading &r : kReadings) {
+            const bool real = !r.follows || !mocked;
+            const int64_t l = real ? real_lo : lo, h = real ? real_hi : hi;
+            const std::string key = name + "." + r.key;
+            switch (r.shape) {
+                case kWhole:
+                    in_range(key, l, h);
+                    break;
+                case kFraction:
+                    fraction_in_range(key, l, h);
+                    break;
+                case kDayTime:
+                    day_time_in_range(key, l, h);
+                    break;
+            }
+        }
     }
 
     bool has(const std::string &key)
@@ -641,6 +857,29 @@ private:
         }
     }
 
+    // createFromFormat('Y-m-d', D): D itself, at the time of day of some instant in [lo, hi]
+    // (counted round the clock, so a range across midnight works too).
+    void day_time_in_range(const std::string &key, int64_t lo, int64_t hi)
+    {
+        if (!has(key)) {
+            return;
+        }
+        const std::string &text = values_[key];
+        const size_t slash = text.find('/');
+        int64_t ts;
+        bool ok = slash != std::string::npos && text.substr(0, slash) == p_.date &&
+                  whole(text.substr(slash + 1), &ts) && ts >= p_.day_start &&
+                  ts < p_.day_start + 86400;
+        if (ok) {
+            const int64_t past_lo = ((ts - p_.day_start) - lo % 86400 + 86400) % 86400;
+            ok = past_lo <= hi - lo;
+        }
+        if (!ok) {
+            fail("%s = %s, want %s/ at the time of day of %lld..%lld", key.c_str(), text.c_str(),
+                 p_.date.c_str(), static_cast<long long>(lo), static_cast<long long>(hi));
+        }
+    }
+
     void equals(const std::string &key, const std::string &want)
     {
         if (has(key) && values_[key] != want) {
@@ -653,23 +892,6 @@ private:
         if (has(a) && has(b) && values_[a] != values_[b]) {
             fail("%s = %s but %s = %s", a.c_str(), values_[a].c_str(), b.c_str(),
                  values_[b].c_str());
-        }
-    }
-
-    // createFromFormat('Y-m-d', D): D itself, with the mock clock's time of day.
-    void check_create_from_format(const std::string &key, int64_t lo, int64_t hi)
-    {
-        if (!has(key)) {
-            return;
-        }
-        const std::string &text = values_[key];
-        const size_t slash = text.find('/');
-        int64_t ts;
-        const int64_t shift = static_cast<int64_t>(p_.days) * 86400;
-        if (slash == std::string::npos || text.substr(0, slash) != p_.date ||
-            !whole(text.substr(slash + 1), &ts) || ts - shift < lo || ts - shift > hi) {
-            fail("%s = %s, want %s/%lld..%lld", key.c_str(), text.c_str(), p_.date.c_str(),
-                 static_cast<long long>(lo + shift), static_cast<long long>(hi + shift));
         }
     }
 
@@ -692,7 +914,8 @@ void worker(int thread, int requests, Barrier &barrier)
     std::string output;
     capture = &output;
 
-    if (check_function_table(false, "before its first request", thread, -1)) {
+    const TableImage first = take_image();
+    if (check_thread_start(first, thread)) {
         failed_requests.fetch_add(1);
     }
     for (int r = 0; r < requests; ++r) {
@@ -705,7 +928,7 @@ void worker(int thread, int requests, Barrier &barrier)
         const Plan plan = plan_for(thread, r);
         std::string script = script_for(plan);
         output.clear();
-        bool bad = false;
+        bool bad = check_unchanged(first, "before the request", thread, r) != 0;
 
         const int64_t before = real_seconds();
         if (php_request_startup() == FAILURE) {
@@ -715,14 +938,16 @@ void worker(int thread, int requests, Barrier &barrier)
         }
         SG(headers_sent) = 1;
         SG(request_info).no_headers = 1;
-        bad |= check_function_table(true, "during the request", thread, r) != 0;
+        bad |= check_unchanged(first, "after request startup", thread, r) != 0;
         const bool ran = run_script(&script[0]);
+        bad |= check_unchanged(first, "after the script", thread, r) != 0;
         php_request_shutdown(nullptr);
         const int64_t after = real_seconds();
-        bad |= check_function_table(false, "after the request", thread, r) != 0;
+        bad |= check_unchanged(first, "after the request", thread, r) != 0;
 
         RequestCheck check(plan, before, after);
-        if (!ran || output.find("done=1\n") == std::string::npos) {
+        // exit() ends the script as a failure would: the engine unwinds, or bails out on 7.4.
+        if ((!ran && plan.ending != kExit) || output.find("done=1\n") == std::string::npos) {
             check.fail("the script did not run to its end; it printed: %.600s", output.c_str());
         } else {
             check.parse(output);
@@ -736,6 +961,11 @@ void worker(int thread, int requests, Barrier &barrier)
         (*progress)[thread].fetch_add(1);
     }
     capture = nullptr;
+#if PHP_VERSION_ID >= 80400
+    // The thread-safe 8.4 engine keeps a number-formatting cache per thread (EG(strtod_state))
+    // that nothing frees when the thread's resources go: the engine frees only its own thread's.
+    zend_shutdown_strtod();
+#endif
     ts_free_thread();
 }
 
@@ -761,6 +991,28 @@ bool parse_options(int argc, char **argv, Options *o)
            o->requests < 100000 && o->timeout >= 1;
 }
 
+// Where the code of the loaded module and of the engine library is mapped.
+bool locate_objects(const std::string &extension)
+{
+    void *module = dlopen(extension.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    void *entry = module ? dlsym(module, "get_module") : nullptr;
+    Dl_info info;
+    if (entry && dladdr(entry, &info)) {
+        extension_base = info.dli_fbase;
+    }
+    if (module) {
+        dlclose(module);
+    }
+    if (dladdr(reinterpret_cast<void *>(&php_request_startup), &info)) {
+        engine_base = info.dli_fbase;
+    }
+    if (!extension_base || !engine_base || extension_base == engine_base) {
+        failure("cannot tell where the module's and the engine's code are mapped");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -779,7 +1031,9 @@ int main(int argc, char **argv)
     tsrm_startup(options.threads + 1, 1, 0, nullptr);
     php_reserve_tsrm_memory();
     (void)ts_resource(0);
+#ifdef ZEND_SIGNALS
     zend_signal_startup();
+#endif
 
     host_module = php_embed_module;
     host_module.name = const_cast<char *>("thread-host");
@@ -817,9 +1071,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "thread host: warpkit is not loaded\n");
         return 1;
     }
-    bool recorded = record_host_state();
+    startup_image = take_image();
+    const bool ready = locate_objects(options.extension) && check_startup_image(startup_image);
 
-    if (recorded) {
+    if (ready) {
         Barrier barrier(options.threads);
         std::vector<std::thread> workers;
         for (int t = 0; t < options.threads; ++t) {
@@ -828,7 +1083,10 @@ int main(int argc, char **argv)
         for (auto &w : workers) {
             w.join();
         }
-        check_classes_restored();
+        // The engine's own table and the shared classes are still what startup left.
+        if (check_unchanged(startup_image, "after all threads", -1, -1)) {
+            failed_requests.fetch_add(1);
+        }
     }
 
     engine_output.clear();
@@ -845,8 +1103,8 @@ int main(int argc, char **argv)
     std::printf("thread host: %ld requests, %ld failures (%d threads; %ld failed requests)\n",
                 requests_run.load(), all_failures, options.threads, request_failures);
     std::fflush(stdout);  // a leak report at exit ends the process without flushing
-    return recorded && all_failures == 0 && requests_run.load() ==
-                                                static_cast<long>(options.threads) * options.requests
+    return ready && all_failures == 0 &&
+                   requests_run.load() == static_cast<long>(options.threads) * options.requests
                ? 0
                : 1;
 }
