@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian 12 machine (packages, the PHP host engine, the extension)
-# and runs a short demonstration script under the extension.
+# Sets up everything a user needs on a fresh Debian 12 machine: the packages, Debian's own PHP 8.2
+# with opcache, and the extension built against it with phpize; then runs a short demonstration,
+# once on the plain engine and once with opcache and its JIT.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/packages.sh"
-host=$("$root/scripts/host.sh" | tail -n 1)
-so=$("$root/scripts/build.sh" release | tail -n 1)
-echo "host engine: $host"
-echo "extension:   $so"
+host=$("$root/scripts/host.sh" 8.2 | tail -n 1)
+so=$("$root/scripts/build.sh" 8.2 | tail -n 1)
+php=$host/bin/php
+echo "PHP:       $("$php" -n -r 'echo PHP_VERSION, PHP_ZTS ? " thread-safe" : "", "\n";')"
+echo "extension: $so"
 echo
-"$host/bin/php" -n -d "extension=$so" --ri warpkit
+"$php" -n -d "extension=$so" --ri warpkit
 echo
-"$host/bin/php" -n -d "extension=$so" "$root/scripts/demo.php"
+"$php" -n -d "extension=$so" "$root/scripts/demo.php"
+echo
+echo "-- the same with opcache and its JIT"
+"$php" -n -d "extension=$so" -d "zend_extension=$(cat "$host/opcache.path")" -d opcache.enable_cli=1 \
+  -d opcache.jit=tracing -d opcache.jit_buffer_size=64M "$root/scripts/demo.php"

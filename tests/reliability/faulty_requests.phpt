@@ -40,7 +40,7 @@ $faults = [
         ini_set('memory_limit', '16M');
         $hog = [];
         for ($i = 0; $i < 10000; ++$i) {
-            $hog[] = str_repeat('x', 1 << 16);
+            $hog[] = str_repeat((string) $i, 1 << 16);  // not a constant opcache could fold
         }
         echo "no exhaustion\n";
     },
@@ -121,7 +121,7 @@ warpkit_serve(['fault.php' => $fault, 'check.php' => $check], function ($get, $l
             $ended = strpos($body, $marker) !== false && strpos($body, 'survived') === false
                 && strpos($body, 'no timeout') === false && strpos($body, 'no exhaustion') === false;
             printf("%s at %s: %s, %s\n", $kind, $where, $lines[0],
-                   $ended ? 'ended as meant' : 'ENDED OTHERWISE: ' . json_encode($body));
+                   $ended ? 'ended as meant' : 'ENDED OTHERWISE: ' . str_replace("\n", "\\n", var_export($body, true)));
             $next = $get('/check.php');
             if ($next !== $expected_check) {
                 echo "  next request differs:\n", $next, "\n";

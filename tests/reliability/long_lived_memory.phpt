@@ -23,10 +23,21 @@ $b = B::createFromFormat("Y-m-d", "2000-01-01");
 echo !$module || $a->getTimestamp() === (int) $_GET["n"] && $b instanceof DateTimeImmutable ? "ok" : "wrong";
 if ($module && $_GET["n"] % 2) { warpkit_return(); }';
 
-function rss_kb(int $pid): int
+// The process's own heap: resident memory of the C heap and of anonymous private mappings, where
+// a leak of the engine's or the module's allocators lands. opcache's shared memory, where its JIT
+// writes the code it compiles as requests come, and mapped files are left out.
+function heap_kb(int $pid): int
 {
-    preg_match('/^VmRSS:\s+(\d+) kB/m', (string) file_get_contents("/proc/$pid/status"), $m);
-    return (int) $m[1];
+    $kb = 0;
+    $counted = false;
+    foreach (file("/proc/$pid/smaps") as $line) {
+        if (preg_match('/^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/', $line, $m)) {
+            $counted = $m[1] === '' || $m[1] === '[heap]';
+        } elseif ($counted && preg_match('/^Rss:\s+(\d+) kB/', $line, $m)) {
+            $kb += (int) $m[1];
+        }
+    }
+    return $kb;
 }
 
 // The host alone may grow a little by itself (7.4's opcache does); the module must add nothing.
@@ -42,9 +53,9 @@ foreach ([true, false] as $module) {
             }
         };
         $run(0, 1000);  // warm-up: caches, allocator pools
-        $before = rss_kb($pid);
+        $before = heap_kb($pid);
         $run(1000, 5000);
-        $growth[$module ? 'module' : 'host'] = rss_kb($pid) - $before;
+        $growth[$module ? 'module' : 'host'] = heap_kb($pid) - $before;
         echo $module ? 'with' : 'without', " the module: $wrong wrong answers\n";
     }, [], $module);
 }
