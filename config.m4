@@ -35,6 +35,8 @@ if test "$PHP_WARPKIT" != "no"; then
     src/clock/datetime_instant.cc
     src/clock/import_slots.cc
     src/clock/host_clock.cc
+    src/clock/hrtime.cc
+    src/clock/mocked_sleep.cc
     src/functions/host_call.cc
     src/functions/rows.cc
     src/functions/follow_clock.cc

@@ -11,6 +11,8 @@
 #     8.4-zts         PHP 8.4 thread-safe, opcache, embed (Debian's php8.4 source, trixie-security)
 #     8.4-zts-debug   the same, debug build
 #     8.4-nts         PHP 8.4 non-thread-safe, opcache
+#     8.4-zts-apache  PHP 8.4 thread-safe, opcache, Apache's mod_php (apxs2) instead of embed; the
+#                     module is installed as lib/apache2/libphp.so under the prefix, not into Apache
 #   scripts/host.sh --list        prints every host name
 #   scripts/host.sh --src VERSION prints the unpacked source tree of a PHP version (7.4, 8.2, 8.4)
 #
@@ -21,7 +23,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
-hosts=(7.4-zts 7.4-zts-debug 7.4-zts-nocal 8.2 8.4-zts 8.4-zts-debug 8.4-nts)
+hosts=(7.4-zts 7.4-zts-debug 7.4-zts-nocal 8.2 8.4-zts 8.4-zts-debug 8.4-nts 8.4-zts-apache)
 
 # Source package, suites and version of each PHP series.
 series_of() {
@@ -97,13 +99,13 @@ fetch_source() {
 provide_82() {
   local prefix=$cache/php-8.2-debian
   if ! command -v php8.2 >/dev/null || ! command -v phpize8.2 >/dev/null \
-     || [ ! -f /usr/lib/php/20220829/opcache.so ]; then
+     || [ ! -f /usr/lib/php/20220829/opcache.so ] || [ ! -f /usr/lib/php/20220829/intl.so ]; then
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache >/dev/null 2>&1 || {
+    $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache php8.2-intl >/dev/null 2>&1 || {
       $sudo apt-get update -qq >&2
-      $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache >&2
+      $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache php8.2-intl >&2
     }
   fi
   if [ ! -f "$prefix/.complete" ]; then
@@ -130,9 +132,13 @@ build_host() {
     8.4-zts)       flags=(--enable-zts --enable-calendar) ;;
     8.4-zts-debug) flags=(--enable-zts --enable-calendar --enable-debug) ;;
     8.4-nts)       flags=(--enable-calendar) ;;
+    8.4-zts-apache) flags=(--enable-zts --enable-calendar --with-apxs2=/usr/bin/apxs) ;;
     *) echo "unknown host $name; one of: ${hosts[*]}" >&2; exit 2 ;;
   esac
-  flags+=(--disable-all --enable-cli --enable-embed=shared --enable-opcache --without-pear
+  # One shared SAPI per build: Apache's handler takes the place of embed.
+  local sapi=(--enable-embed=shared)
+  case $name in *-apache) sapi=() ;; esac
+  flags+=(--disable-all --enable-cli "${sapi[@]+"${sapi[@]}"}" --enable-opcache --without-pear
           --disable-cgi --disable-phpdbg)
   local key
   key=$(printf '%s ' "${flags[@]}" | sha1sum | cut -c1-8)
@@ -150,7 +156,14 @@ build_host() {
     CFLAGS="-O2 -g -fno-strict-aliasing -Wno-error" > configure.log 2>&1 \
     || { tail -n 30 configure.log >&2; exit 1; }
   make -j"$(nproc)" > make.log 2>&1 || { tail -n 40 make.log >&2; exit 1; }
-  make install > install.log 2>&1 || { tail -n 30 install.log >&2; exit 1; }
+  local install=()
+  # Apache's handler goes under the prefix, by hand: apxs would install it into the machine's
+  # Apache and enable it there.
+  case $name in *-apache) install=(INSTALL_IT=:) ;; esac
+  make install "${install[@]+"${install[@]}"}" > install.log 2>&1 || { tail -n 30 install.log >&2; exit 1; }
+  case $name in
+    *-apache) install -D -m 0755 libs/libphp.so "$prefix/lib/apache2/libphp.so" ;;
+  esac
   # run-tests.php is not installed by make install; keep it with the host.
   cp "$tree/run-tests.php" "$prefix/lib/php/run-tests.php"
   # Where opcache.so landed, so callers need not ask php-config.

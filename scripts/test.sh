@@ -51,7 +51,8 @@ run_phpt() {
     # -n: no php.ini, so Debian's conf.d modules stay out; what a leg needs is loaded by hand.
     local ini=("extension=$so")
     if [ "$name" = 8.2 ]; then
-        ini=("extension=calendar" "${ini[@]}")
+        # Debian's shared calendar and intl, loaded as its php.ini would.
+        ini=("extension=calendar" "extension=intl" "${ini[@]}")
     fi
     case $leg in
         opcache) mapfile -t -O "${#ini[@]}" ini < <(opcache_ini "$host") ;;

@@ -1,6 +1,7 @@
 #include "src/clock/control.h"
 
 #include "src/clock/datetime_instant.h"
+#include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
 #include "src/functions/host_call.h"
@@ -31,10 +32,10 @@ bool read_timestamp_argument(zend_execute_data *execute_data, warpkit_timeval *o
     return false;
 }
 
-void sync_request_time(int64_t sec) noexcept
+void sync_request_time(const warpkit_timeval &instant) noexcept
 {
     if (WARPKIT_G(sync_request_time)) {
-        update_request_time(sec);
+        update_request_time(instant);
     }
 }
 
@@ -49,8 +50,10 @@ void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value,
             RETVAL_FALSE;
             return;
         }
+        hrtime_clock_will_move();
         set_clock(instant);
-        sync_request_time(instant.sec);
+        hrtime_clock_moved();
+        sync_request_time(instant);
         RETVAL_TRUE;
     });
 }
@@ -83,18 +86,22 @@ WARPKIT_FUNCTION(warpkit_scale)
     const warpkit_timeval now = read_real_clock();
     warpkit_timeval mocked;
     get_mock_timeval(&mocked, &now);  // in the mode in force before this call
+    hrtime_clock_will_move();
     WARPKIT_G(mode) = WARPKIT_MODE_TRAVEL;
     WARPKIT_G(travel_origin) = now;
     WARPKIT_G(travel_base) = mocked;
     WARPKIT_G(scaling_factor) = static_cast<int64_t>(factor);
-    sync_request_time(mocked.sec);
+    hrtime_clock_moved();
+    sync_request_time(mocked);
     RETURN_TRUE;
 }
 
 WARPKIT_FUNCTION(warpkit_return)
 {
     (void)execute_data;
+    hrtime_clock_will_move();
     WARPKIT_G(mode) = WARPKIT_MODE_REALTIME;
+    hrtime_clock_moved();
     if (WARPKIT_G(sync_request_time)) {
         restore_request_time();
     }

@@ -1,10 +1,10 @@
 #include "host_clock.h"
 
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <ctime>
-#include <type_traits>
+#include <cerrno>
 
 #include "import_slots.h"
 
@@ -12,35 +12,63 @@ namespace warpkit {
 
 namespace {
 
-// Until the first mocked call no thread pays more than one relaxed load per read of the clock.
+// Until the first mocked call no thread pays more than one relaxed load per call.
 std::atomic<bool> ever_mocked{false};
-thread_local const MockedNow *installed = nullptr;
+thread_local MockedNow *installed = nullptr;
 
-// What the host's slots held: another preloaded clock (a process-wide faker) stays in force for
-// every read the module does not answer itself.
-using GettimeofdayFn = int (*)(struct timeval *, void *);
-using TimeFn = time_t (*)(time_t *);
-GettimeofdayFn real_gettimeofday = [](struct timeval *tv, void *tz) { return gettimeofday(tv, tz); };
-TimeFn real_time = [](time_t *out) { return time(out); };
-
-const MockedNow *applying() noexcept
+MockedNow *applying() noexcept
 {
     if (!ever_mocked.load(std::memory_order_relaxed)) {
         return nullptr;
     }
-    const MockedNow *now = installed;
+    MockedNow *now = installed;
     return now && *now->current == now->frame ? now : nullptr;
+}
+
+enum Import { GETTIMEOFDAY, TIME, CLOCK_GETTIME, NANOSLEEP, USLEEP, SLEEP, IMPORT_COUNT };
+
+int read_gettimeofday(struct timeval *tv, void *tz) noexcept;
+time_t read_time(time_t *out) noexcept;
+int read_clock_gettime(clockid_t id, struct timespec *ts) noexcept;
+int read_nanosleep(const struct timespec *req, struct timespec *rem) noexcept;
+int read_usleep(useconds_t usec) noexcept;
+unsigned int read_sleep(unsigned int seconds) noexcept;
+
+// What each import is, the module's stand-in, and what a call not answered by the module reaches:
+// the C library, or whatever the host's slot held before (another preloaded clock stays in force).
+struct ImportInfo {
+    const char *symbol;
+    void *stand_in;
+    void *real;
+    bool adopted;
+};
+ImportInfo imports[IMPORT_COUNT] = {
+    {"gettimeofday", reinterpret_cast<void *>(&read_gettimeofday),
+     reinterpret_cast<void *>(static_cast<int (*)(struct timeval *, void *)>(&::gettimeofday)), false},
+    {"time", reinterpret_cast<void *>(&read_time), reinterpret_cast<void *>(&::time), false},
+    {"clock_gettime", reinterpret_cast<void *>(&read_clock_gettime),
+     reinterpret_cast<void *>(&::clock_gettime), false},
+    {"nanosleep", reinterpret_cast<void *>(&read_nanosleep), reinterpret_cast<void *>(&::nanosleep),
+     false},
+    {"usleep", reinterpret_cast<void *>(&read_usleep), reinterpret_cast<void *>(&::usleep), false},
+    {"sleep", reinterpret_cast<void *>(&read_sleep), reinterpret_cast<void *>(&::sleep), false},
+};
+
+template <typename Fn>
+Fn real(Import which) noexcept
+{
+    return reinterpret_cast<Fn>(imports[which].real);
 }
 
 int read_gettimeofday(struct timeval *tv, void *tz) noexcept
 {
     const MockedNow *now = applying();
     if (!now) {
-        return real_gettimeofday(tv, tz);
+        return real<int (*)(struct timeval *, void *)>(GETTIMEOFDAY)(tv, tz);
     }
     if (tz) {
         struct timeval ignored;
-        real_gettimeofday(&ignored, tz);
+        real<int (*)(struct timeval *, void *)>(GETTIMEOFDAY)(&ignored, tz);
     }
     if (tv) {
         tv->tv_sec = static_cast<time_t>(now->instant.sec);
@@ -53,7 +81,7 @@ time_t read_time(time_t *out) noexcept
 {
     const MockedNow *now = applying();
     if (!now) {
-        return real_time(out);
+        return real<time_t (*)(time_t *)>(TIME)(out);
     }
     const auto sec = static_cast<time_t>(now->instant.sec);
     if (out) {
@@ -62,37 +90,100 @@ time_t read_time(time_t *out) noexcept
     return sec;
 }
 
-constexpr size_t kCapacity = 32;
+int read_clock_gettime(clockid_t id, struct timespec *ts) noexcept
+{
+    const MockedNow *now = applying();
+    if (now && ts && id == CLOCK_REALTIME) {
+        ts->tv_sec = static_cast<time_t>(now->instant.sec);
+        ts->tv_nsec = static_cast<long>(now->instant.usec * 1000);
+        return 0;
+    }
+    if (now && ts && now->has_monotonic && id == CLOCK_MONOTONIC) {
+        ts->tv_sec = static_cast<time_t>(now->monotonic_ns / 1000000000);
+        ts->tv_nsec = static_cast<long>(now->monotonic_ns % 1000000000);
+        return 0;
+    }
+    return real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(id, ts);
+}
+
+int read_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
+{
+    MockedNow *now = applying();
+    if (!now || !now->sleep_for) {
+        return real_nanosleep(req, rem);
+    }
+    return now->sleep_for(now, req, rem);
+}
+
+int read_usleep(useconds_t usec) noexcept
+{
+    MockedNow *now = applying();
+    if (!now || !now->sleep_for) {
+        return real<int (*)(useconds_t)>(USLEEP)(usec);
+    }
+    const struct timespec req = {static_cast<time_t>(usec / 1000000),
+                                 static_cast<long>(usec % 1000000) * 1000};
+    struct timespec rem;
+    return now->sleep_for(now, &req, &rem);
+}
+
+unsigned int read_sleep(unsigned int seconds) noexcept
+{
+    MockedNow *now = applying();
+    if (!now || !now->sleep_for) {
+        return real<unsigned int (*)(unsigned int)>(SLEEP)(seconds);
+    }
+    const struct timespec req = {static_cast<time_t>(seconds), 0};
+    struct timespec rem = {0, 0};
+    if (now->sleep_for(now, &req, &rem) == 0) {
+        return 0;
+    }
+    // The C library rounds what is left to the nearest second.
+    return static_cast<unsigned int>(rem.tv_sec) + (rem.tv_nsec >= 500000000L ? 1 : 0);
+}
+
+constexpr size_t kCapacity = 64;
 ImportSlot redirected[kCapacity];
 size_t redirected_count = 0;
 
-// A slot not yet bound lazily holds the object's own resolver stub, which would rebind it: only a
-// function of another object is worth calling on.
-template <typename Fn>
-void adopt_original(Fn *real, const ImportSlot &slot, const void *base) noexcept
+bool already_redirected(const void *base) noexcept
 {
-    static bool adopted[2];
-    bool &done = adopted[std::is_same_v<Fn, TimeFn>];
-    if (!done && object_base(slot.original) != base) {
-        *real = reinterpret_cast<Fn>(slot.original);
-        done = true;
-    }
-}
-
-size_t redirect(const void *address, const void *base, const char *symbol, void *reader) noexcept
-{
-    const size_t changed = redirect_imports(address, symbol, reader, redirected + redirected_count,
-                                            kCapacity - redirected_count);
-    for (size_t i = 0; i < changed; ++i) {
-        const ImportSlot &slot = redirected[redirected_count + i];
-        if (reader == reinterpret_cast<void *>(&read_time)) {
-            adopt_original(&real_time, slot, base);
-        } else {
-            adopt_original(&real_gettimeofday, slot, base);
+    for (size_t i = 0; i < redirected_count; ++i) {
+        if (object_base(redirected[i].slot) == base) {
+            return true;
         }
     }
-    redirected_count += changed;
-    return changed;
+    return false;
+}
+
+size_t redirect_object(const void *address) noexcept
+{
+    const void *base = object_base(address);
+    // The module's own calls must reach the C library, never its own stand-ins.
+    if (!base || base == object_base(reinterpret_cast<const void *>(&read_time))) {
+        return 0;
+    }
+    if (already_redirected(base)) {
+        return 1;
+    }
+    size_t total = 0;
+    for (ImportInfo &import : imports) {
+        const size_t changed = redirect_imports(address, import.symbol, import.stand_in,
+                                                redirected + redirected_count,
+                                                kCapacity - redirected_count);
+        // A slot not yet bound lazily holds the object's own resolver stub, which would rebind
+        // it: only a function of another object is worth calling on.
+        for (size_t i = 0; i < changed && !import.adopted; ++i) {
+            void *original = redirected[redirected_count + i].original;
+            if (object_base(original) != base) {
+                import.real = original;
+                import.adopted = true;
+            }
+        }
+        redirected_count += changed;
+        total += changed;
+    }
+    return total;
 }
 
 }  // namespace
@@ -113,19 +204,18 @@ void remove_mocked_now(const MockedNow *now) noexcept
 
 size_t redirect_host_clock(const void *address) noexcept
 {
-    const void *base = object_base(address);
-    // The module's own reads must reach the C library, never its own readers.
-    if (!base || base == object_base(reinterpret_cast<const void *>(&read_time))) {
-        return 0;
+    return redirect_object(address);
+}
+
+size_t redirect_library_clock(const char *name) noexcept
+{
+    const void *found[8];
+    const size_t count = objects_named(name, found, 8);
+    size_t total = 0;
+    for (size_t i = 0; i < count; ++i) {
+        total += redirect_object(found[i]);
     }
-    // Each object once: a second pass would find the slots already ours.
-    for (size_t i = 0; i < redirected_count; ++i) {
-        if (object_base(redirected[i].slot) == base) {
-            return 1;
-        }
-    }
-    return redirect(address, base, "gettimeofday", reinterpret_cast<void *>(&read_gettimeofday)) +
-           redirect(address, base, "time", reinterpret_cast<void *>(&read_time));
+    return total;
 }
 
 void restore_host_clock() noexcept
@@ -133,6 +223,21 @@ void restore_host_clock() noexcept
     while (redirected_count > 0) {
         restore_import(redirected[--redirected_count]);
     }
+    for (ImportInfo &import : imports) {
+        import.adopted = false;
+    }
+}
+
+int64_t real_monotonic_ns() noexcept
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+int real_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
+{
+    return real<int (*)(const struct timespec *, struct timespec *)>(NANOSLEEP)(req, rem);
 }
 
 }  // namespace warpkit

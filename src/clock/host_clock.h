@@ -1,35 +1,52 @@
-// The host's own readers of the real clock, answering at a mocked instant while the module asks.
+// The host's own readers of the real clock, and its sleeps, answering at a mocked instant while
+// the module asks.
 //
-// The module points the gettimeofday() and time() imports of the objects that hold the host's date
-// functions at its own readers. Those pass every read through to the C library, except the reads
-// made for a call the module is running at a mocked "now": a handler of the host runs with
-// `MockedNow` installed, and whatever it asks of the clock on behalf of that call's frame is that
-// instant. Nested calls (a script's error handler that runs meanwhile) have frames of their own
-// and see the real clock. Plain C++: no engine headers.
+// The module points the clock and sleep imports (gettimeofday, time, clock_gettime, nanosleep,
+// usleep, sleep) of the objects that hold the host's date and time functions at its own stand-ins.
+// Those pass every call through to the C library, except the calls made for a call the module is
+// running at a mocked "now": a handler of the host runs with `MockedNow` installed, and whatever
+// it asks of the clock on behalf of that call's frame is that instant; what it sleeps, the
+// module's sleeper decides. Nested calls (a script's error handler that runs meanwhile) have frames
+// of their own and see the real clock. Plain C++: no engine headers.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 
 #include "src/clock/timeval.h"
 
 namespace warpkit {
 
 struct MockedNow {
-    warpkit_timeval instant;
+    warpkit_timeval instant;     // what the realtime clock reads
+    int64_t monotonic_ns;        // what the monotonic clock reads, when has_monotonic
+    bool has_monotonic;
     const void *frame;           // the call the instant is for
     const void *const *current;  // where the engine keeps the frame that runs now
-    const MockedNow *outer;      // the instant installed before this one, on this thread
+    MockedNow *outer;            // the instant installed before this one, on this thread
+    // The sleeps the call asks for, or null to sleep for real. Like nanosleep(): 0, or -1 with
+    // errno EINTR and the time left in `rem`. It may move `instant` and `monotonic_ns` on.
+    int (*sleep_for)(MockedNow *now, const struct timespec *req, struct timespec *rem);
 };
 
 // Installs `now` for this thread; remove it before it goes out of scope, on every path.
 void install_mocked_now(MockedNow *now) noexcept;
 void remove_mocked_now(const MockedNow *now) noexcept;
 
-// Redirects the clock imports of the object that contains `address` (a host handler). Returns the
-// number of imports redirected; 0 when the object reads the clock some other way or is the
-// module itself.
+// Redirects the clock and sleep imports of the object that contains `address` (a host handler).
+// Returns the number of imports redirected; 0 when the object reads the clock some other way or
+// is the module itself.
 size_t redirect_host_clock(const void *address) noexcept;
-// Puts every redirected import back; the module's readers must not outlive the module.
+// The same for every loaded object whose file name contains `name` (a library the host calls
+// into, such as ICU); returns the number of imports redirected.
+size_t redirect_library_clock(const char *name) noexcept;
+// Puts every redirected import back; the module's stand-ins must not outlive the module.
 void restore_host_clock() noexcept;
+
+// The C library's monotonic clock, in nanoseconds.
+int64_t real_monotonic_ns() noexcept;
+// The C library's sleep, for the time asked (like nanosleep()).
+int real_nanosleep(const struct timespec *req, struct timespec *rem) noexcept;
 
 }  // namespace warpkit

@@ -107,7 +107,37 @@ bool write_slot(const LoadedObject &object, void **slot, void *value) noexcept
     return true;
 }
 
+struct NameSearch {
+    const char *name;
+    const void **out;
+    size_t capacity;
+    size_t found;
+};
+
+int find_named(struct dl_phdr_info *info, size_t, void *data)
+{
+    auto *search = static_cast<NameSearch *>(data);
+    if (search->found == search->capacity || !info->dlpi_name || !std::strstr(info->dlpi_name, search->name)) {
+        return 0;
+    }
+    for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+        if (info->dlpi_phdr[i].p_type == PT_LOAD) {
+            search->out[search->found++] =
+                reinterpret_cast<const void *>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+            break;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
+
+size_t objects_named(const char *name, const void **out, size_t capacity) noexcept
+{
+    NameSearch search{name, out, capacity, 0};
+    dl_iterate_phdr(find_named, &search);
+    return search.found;
+}
 
 const void *object_base(const void *address) noexcept
 {

@@ -27,4 +27,8 @@ void restore_import(const ImportSlot &slot) noexcept;
 // The start of the loaded object that contains `address`, or null.
 const void *object_base(const void *address) noexcept;
 
+// An address inside each loaded object whose file name contains `name`, at most `capacity`;
+// returns how many were found.
+size_t objects_named(const char *name, const void **out, size_t capacity) noexcept;
+
 }  // namespace warpkit

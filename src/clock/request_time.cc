@@ -2,58 +2,89 @@
 
 namespace {
 
-// $_SERVER as the script holds it; a reference or any other type is left alone.
-zval *server_array() noexcept
+// $_SERVER as the script holds it, through a reference the script may have taken to it. The
+// engine builds it only for scripts that name it; a script that first names it in a file it
+// includes after moving the clock must find the mocked values there too, so moving the clock
+// builds it if need be.
+zval *server_array(bool build) noexcept
 {
+    if (build) {
+        warpkit::compat::build_server_array();
+    }
     zval *server = zend_hash_str_find(&EG(symbol_table), ZEND_STRL("_SERVER"));
-    if (!server || Z_TYPE_P(server) != IS_ARRAY) {
+    if (!server) {
         return nullptr;
     }
-    return server;
+    ZVAL_DEREF(server);
+    return Z_TYPE_P(server) == IS_ARRAY ? server : nullptr;
 }
 
-void store_request_time(zval *server, zval *value) noexcept
+void store(zval *server, const char *key, size_t length, zval *value) noexcept
 {
     // A copy of $_SERVER the script took keeps its own values.
     SEPARATE_ARRAY(server);
-    zend_hash_str_update(Z_ARRVAL_P(server), ZEND_STRL("REQUEST_TIME"), value);
+    zend_hash_str_update(Z_ARRVAL_P(server), key, length, value);
+}
+
+void save_once(zval *server, const char *key, size_t length, zval *saved) noexcept
+{
+    zval *current = zend_hash_str_find(Z_ARRVAL_P(server), key, length);
+    if (current && Z_ISUNDEF_P(saved)) {
+        ZVAL_COPY(saved, current);
+    }
+}
+
+void put_back(zval *server, const char *key, size_t length, zval *saved) noexcept
+{
+    if (!Z_ISUNDEF_P(saved)) {
+        store(server, key, length, saved);  // the entry takes over the saved reference
+        ZVAL_UNDEF(saved);
+    }
+}
+
+void discard(zval *saved) noexcept
+{
+    if (!Z_ISUNDEF_P(saved)) {
+        zval_ptr_dtor(saved);
+        ZVAL_UNDEF(saved);
+    }
 }
 
 }  // namespace
 
-int update_request_time(int64_t sec) noexcept
+int update_request_time(const warpkit_timeval &instant) noexcept
 {
-    zval *server = server_array();
+    zval *server = server_array(true);
     if (!server) {
         return 0;
     }
-    zval *current = zend_hash_str_find(Z_ARRVAL_P(server), ZEND_STRL("REQUEST_TIME"));
-    if (current && Z_ISUNDEF(WARPKIT_G(orig_request_time))) {
-        ZVAL_COPY(&WARPKIT_G(orig_request_time), current);
-    }
+    save_once(server, ZEND_STRL("REQUEST_TIME"), &WARPKIT_G(orig_request_time));
+    save_once(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &WARPKIT_G(orig_request_time_float));
     zval value;
-    ZVAL_LONG(&value, static_cast<zend_long>(sec));
-    store_request_time(server, &value);
+    ZVAL_LONG(&value, static_cast<zend_long>(instant.sec));
+    store(server, ZEND_STRL("REQUEST_TIME"), &value);
+    ZVAL_DOUBLE(&value, static_cast<double>(instant.sec) + static_cast<double>(instant.usec) / 1e6);
+    store(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &value);
     return 0;
 }
 
 int restore_request_time() noexcept
 {
-    zval *saved = &WARPKIT_G(orig_request_time);
-    zval *server = server_array();
-    if (Z_ISUNDEF_P(saved) || !server) {
+    // Nothing saved, nothing to do: a request that never moved the clock is left as it is.
+    if (Z_ISUNDEF(WARPKIT_G(orig_request_time)) && Z_ISUNDEF(WARPKIT_G(orig_request_time_float))) {
         return 0;
     }
-    store_request_time(server, saved);  // the entry takes over the saved reference
-    ZVAL_UNDEF(saved);
+    zval *server = server_array(false);
+    if (!server) {
+        return 0;
+    }
+    put_back(server, ZEND_STRL("REQUEST_TIME"), &WARPKIT_G(orig_request_time));
+    put_back(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &WARPKIT_G(orig_request_time_float));
     return 0;
 }
 
 void discard_saved_request_time() noexcept
 {
-    zval *saved = &WARPKIT_G(orig_request_time);
-    if (!Z_ISUNDEF_P(saved)) {
-        zval_ptr_dtor(saved);
-        ZVAL_UNDEF(saved);
-    }
+    discard(&WARPKIT_G(orig_request_time));
+    discard(&WARPKIT_G(orig_request_time_float));
 }

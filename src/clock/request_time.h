@@ -1,11 +1,12 @@
-// Keeps $_SERVER['REQUEST_TIME'] in step with the mock clock.
+// Keeps $_SERVER['REQUEST_TIME'] and ['REQUEST_TIME_FLOAT'] in step with the mock clock.
 #pragma once
 
 #include "src/module/globals.h"
 
-// Makes REQUEST_TIME show sec, saving the value it had first.
-int update_request_time(int64_t sec) noexcept;
-// Puts the saved value back, when there is one and $_SERVER is an array to put it in.
+// Makes REQUEST_TIME show the instant's second and REQUEST_TIME_FLOAT the instant, saving the
+// values they had first.
+int update_request_time(const warpkit_timeval &instant) noexcept;
+// Puts the saved values back, when there are some and $_SERVER is an array to put them in.
 int restore_request_time() noexcept;
-// Drops a saved value that could not be put back: it must not outlive its request.
+// Drops saved values that could not be put back: they must not outlive their request.
 void discard_saved_request_time() noexcept;

@@ -46,8 +46,8 @@ zend_class_entry *register_mocked(const char *name, zend_class_entry *parent, Ro
                                   Row create) noexcept
 {
     zend_class_entry *ce = register_date_subclass(name, parent);
-    set_handler(ce, "__construct", warpkit::follow_clock_handlers[construct]);
-    set_handler(ce, "createfromformat", warpkit::follow_clock_handlers[create]);
+    set_handler(ce, "__construct", warpkit::substitute_handlers[construct]);
+    set_handler(ce, "createfromformat", warpkit::substitute_handlers[create]);
     // A subclass's constructor slot names the parent's record; this class has its own copy.
     ce->constructor = method(ce, "__construct");
     return ce;

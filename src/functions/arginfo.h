@@ -58,3 +58,8 @@ ZEND_ARG_INFO(0, format)
 ZEND_ARG_INFO(0, time)
 ZEND_ARG_OBJ_INFO(0, object, DateTimeZone, 1)
 ZEND_END_ARG_INFO()
+
+// Any arguments: the originals kept of functions the module has no name of its own for.
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_any, 0, 0, 0)
+ZEND_ARG_VARIADIC_INFO(0, arguments)
+ZEND_END_ARG_INFO()

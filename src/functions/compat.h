@@ -9,6 +9,13 @@ using warpkit_hook_result = zend_result;
 using warpkit_hook_result = int;
 #endif
 
+// The field a boolean setting writes: zend_bool before 8.0, bool from 8.0.
+#if PHP_VERSION_ID >= 80000
+using warpkit_ini_bool = bool;
+#else
+using warpkit_ini_bool = zend_bool;
+#endif
+
 // A function-list entry; 8.4 added the frameless-call and doc-comment fields.
 #if PHP_VERSION_ID >= 80400
 #define WARPKIT_RAW_FENTRY(name, handler, arginfo, flags) \
@@ -91,6 +98,13 @@ inline bool add_methods(zend_class_entry *ce, const zend_function_entry *entries
     ce->unserialize_func = slots[12];
 #endif
     return added;
+}
+
+// Builds $_SERVER now if the engine has not yet (it does only for scripts that name it).
+inline void build_server_array() noexcept
+{
+    static char name[] = "_SERVER";  // 7.4 takes the name as char *
+    zend_is_auto_global_str(name, sizeof name - 1);
 }
 
 // The setting that disables host functions, as the engine reads it at startup.

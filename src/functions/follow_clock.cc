@@ -1,15 +1,19 @@
 #include "src/functions/follow_clock.h"
 
-#include "src/clock/mock_clock.h"
 #include "src/clock/host_clock.h"
+#include "src/clock/mock_clock.h"
+#include "src/clock/mocked_sleep.h"
 
 namespace warpkit {
 
-void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data,
-                        zval *return_value) noexcept
+void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, zval *return_value,
+                        bool sleeps) noexcept
 {
     MockedNow now;
     get_mock_timeval(&now.instant, nullptr);
+    now.has_monotonic = sleeps;
+    now.monotonic_ns = sleeps ? visible_hrtime_ns(now.instant) : 0;
+    now.sleep_for = sleeps ? sleep_on_mock_clock : nullptr;
     now.frame = execute_data;
     now.current = reinterpret_cast<const void *const *>(&EG(current_execute_data));
     install_mocked_now(&now);
@@ -27,7 +31,7 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data,
     }
 }
 
-const zif_handler follow_clock_handlers[ROW_COUNT] = {
+const zif_handler substitute_handlers[ROW_COUNT] = {
     follow_clock<ROW_TIME>,
     follow_clock<ROW_MKTIME>,
     follow_clock<ROW_GMMKTIME>,
@@ -46,10 +50,21 @@ const zif_handler follow_clock_handlers[ROW_COUNT] = {
     follow_clock<ROW_DATE_CREATE_FROM_FORMAT>,
     follow_clock<ROW_DATE_CREATE_IMMUTABLE>,
     follow_clock<ROW_DATE_CREATE_IMMUTABLE_FROM_FORMAT>,
+    follow_clock<ROW_EASTER_DATE>,
+    follow_clock<ROW_EASTER_DAYS>,
+    follow_sleeps<ROW_SLEEP>,
+    follow_sleeps<ROW_USLEEP>,
+    follow_sleeps<ROW_TIME_NANOSLEEP>,
+    follow_sleeps<ROW_TIME_SLEEP_UNTIL>,
+    follow_hrtime<ROW_HRTIME>,
     follow_clock<ROW_DATETIME_CONSTRUCT>,
     follow_clock<ROW_DATETIME_CREATE_FROM_FORMAT>,
     follow_clock<ROW_IMMUTABLE_CONSTRUCT>,
     follow_clock<ROW_IMMUTABLE_CREATE_FROM_FORMAT>,
+    follow_clock<ROW_INTL_GET_NOW>,
+    follow_clock<ROW_INTL_CREATE_INSTANCE>,
+    follow_clock<ROW_INTL_GREGORIAN_CREATE_INSTANCE>,
+    follow_clock<ROW_INTL_GREGORIAN_CONSTRUCT>,
 };
 
 }  // namespace warpkit

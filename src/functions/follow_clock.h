@@ -1,16 +1,19 @@
-// The handler every substituted function and method runs: on the real clock it is the host's own
+// The handlers the substituted functions and methods run. On the real clock each is the host's own
 // handler with the caller's own frame and nothing in between; on a mocked clock the host's handler
 // runs at the mocked "now".
 #pragma once
 
+#include "src/clock/hrtime.h"
 #include "src/functions/rows.h"
 
 namespace warpkit {
 
-// Runs `original` for the caller's frame with the host's clock reads answering the mocked instant.
-void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data,
-                        zval *return_value) noexcept;
+// Runs `original` for the caller's frame with the host's clock reads answering the mocked instant;
+// with `sleeps`, its sleeps and monotonic clock follow the mock clock too.
+void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, zval *return_value,
+                        bool sleeps) noexcept;
 
+// The readers of the wall clock: the mock clock whenever it is mocked.
 template <Row R>
 void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
@@ -18,10 +21,32 @@ void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
         original_handlers[R](execute_data, return_value);
         return;
     }
-    call_at_mocked_now(original_handlers[R], execute_data, return_value);
+    call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
 }
 
-// follow_clock of every row, by row.
-extern const zif_handler follow_clock_handlers[ROW_COUNT];
+// The sleeps: the mock clock only while "warpkit.mock_sleep" is on.
+template <Row R>
+void ZEND_FASTCALL follow_sleeps(INTERNAL_FUNCTION_PARAMETERS) noexcept
+{
+    if (EXPECTED(!hrtime_follows_mock())) {
+        original_handlers[R](execute_data, return_value);
+        return;
+    }
+    call_at_mocked_now(original_handlers[R], execute_data, return_value, true);
+}
+
+// hrtime(): the mock clock while "warpkit.mock_sleep" is on, and never back after it.
+template <Row R>
+void ZEND_FASTCALL follow_hrtime(INTERNAL_FUNCTION_PARAMETERS) noexcept
+{
+    if (EXPECTED(!hrtime_follows_mock() && WARPKIT_G(hrtime_offset_ns) == 0)) {
+        original_handlers[R](execute_data, return_value);
+        return;
+    }
+    call_at_mocked_now(original_handlers[R], execute_data, return_value, true);
+}
+
+// The handler of every row, by row.
+extern const zif_handler substitute_handlers[ROW_COUNT];
 
 }  // namespace warpkit

@@ -21,6 +21,14 @@ struct zend_warpkit_globals {
                                     // offset from origin, which overflows near the 64-bit limits
     int64_t scaling_factor;
     bool bailout_pending;  // a host call bailed out; unwinding our frames before re-raising
+    warpkit_ini_bool mock_sleep;  // "warpkit.mock_sleep"
+    zval orig_request_time_float;  // REQUEST_TIME_FLOAT saved with REQUEST_TIME
+    // hrtime() while it follows the mock clock: the value it showed at the anchor, and the mocked
+    // instant of the anchor; on the real clock, what it adds to the host's so it never goes back.
+    int64_t hrtime_base_ns;
+    warpkit_timeval hrtime_anchor;
+    int64_t hrtime_offset_ns;
+    int64_t hrtime_held_ns;  // the value shown just before the clock is moved
 };
 
 

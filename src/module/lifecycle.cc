@@ -1,6 +1,7 @@
 // Startup, shutdown, request start and end, and the information page.
 #include "src/module/lifecycle.h"
 
+#include "src/clock/hrtime.h"
 #include "src/clock/request_time.h"
 #include "src/dateobj/classes.h"
 #include "src/substitution/install.h"
@@ -50,6 +51,7 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     discard_saved_request_time();
     WARPKIT_G(mode) = WARPKIT_MODE_REALTIME;
     WARPKIT_G(scaling_factor) = 1;
+    hrtime_reset();
     return SUCCESS;
 }
 

@@ -3,8 +3,18 @@
 
 ZEND_TSRMLS_CACHE_DEFINE()
 
+// The extensions whose classes the module takes over start first when they are loaded at all.
+const zend_module_dep warpkit_deps[] = {
+    ZEND_MOD_REQUIRED("date")
+    ZEND_MOD_OPTIONAL("calendar")
+    ZEND_MOD_OPTIONAL("intl")
+    ZEND_MOD_END
+};
+
 zend_module_entry warpkit_module_entry = {
-    STANDARD_MODULE_HEADER,
+    STANDARD_MODULE_HEADER_EX,
+    nullptr,
+    warpkit_deps,
     PHP_WARPKIT_EXTNAME,
     warpkit_functions,
     warpkit_minit,

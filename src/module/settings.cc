@@ -1,13 +1,31 @@
-// The two php.ini settings, both fixed at system level.
+// The php.ini settings: two fixed at system level, and mock_sleep, which a script may change.
+#include "src/clock/hrtime.h"
 #include "src/module/lifecycle.h"
 
 namespace {
+
+// Switching sleeps to the mock clock (or back) while a script runs moves what hrtime() follows:
+// it goes on from the value it showed.
+ZEND_INI_MH(OnUpdateMockSleep)
+{
+    const bool running = stage == ZEND_INI_STAGE_RUNTIME || stage == ZEND_INI_STAGE_DEACTIVATE;
+    if (running) {
+        hrtime_clock_will_move();
+    }
+    const auto result = OnUpdateBool(entry, new_value, mh_arg1, mh_arg2, mh_arg3, stage);
+    if (running) {
+        hrtime_clock_moved();
+    }
+    return result;
+}
 
 PHP_INI_BEGIN()
 STD_PHP_INI_ENTRY("warpkit.func_override", "1", PHP_INI_SYSTEM, OnUpdateLong, func_override,
                   zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_ENTRY("warpkit.sync_request_time", "1", PHP_INI_SYSTEM, OnUpdateLong,
                   sync_request_time, zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_BOOLEAN("warpkit.mock_sleep", "0", PHP_INI_ALL, OnUpdateMockSleep, mock_sleep,
+                    zend_warpkit_globals, warpkit_globals)
 PHP_INI_END()
 
 }  // namespace

@@ -23,4 +23,10 @@ void warpkit_globals_ctor(void *block) noexcept
     g->travel_base = {0, 0};
     g->scaling_factor = 1;
     g->bailout_pending = false;
+    g->mock_sleep = 0;
+    ZVAL_UNDEF(&g->orig_request_time_float);
+    g->hrtime_base_ns = 0;
+    g->hrtime_anchor = {0, 0};
+    g->hrtime_offset_ns = 0;
+    g->hrtime_held_ns = 0;
 }

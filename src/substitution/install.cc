@@ -36,10 +36,21 @@ const SavedSignature saved_signatures[warpkit::ROW_COUNT] = {
     WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // date_create_from_format
     WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // date_create_immutable
     WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // date_create_immutable_from_format
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // easter_date
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // easter_days
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // sleep
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // usleep
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // time_nanosleep
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // time_sleep_until
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // hrtime
     WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // DateTime::__construct
     WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // DateTime::createFromFormat
     WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // DateTimeImmutable::__construct
     WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // DateTimeImmutable::createFromFormat
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlCalendar::getNow
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlCalendar::createInstance
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlGregorianCalendar::createInstance
+    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlGregorianCalendar::__construct
 };
 #undef WARPKIT_SIGNATURE
 
@@ -159,7 +170,7 @@ void substitute_host() noexcept
         if (!register_saved(row, host)) {
             continue;
         }
-        host->internal_function.handler = warpkit::follow_clock_handlers[i];
+        host->internal_function.handler = warpkit::substitute_handlers[i];
         substituted[i] = host;
     }
 }
@@ -172,6 +183,10 @@ void redirect_clock_reads() noexcept
             redirected += warpkit::redirect_host_clock(
                 reinterpret_cast<const void *>(warpkit::original_handlers[i]));
         }
+    }
+    // ICU reads the clock for ext/intl's calendars in libraries of its own.
+    if (warpkit::has_original(warpkit::ROW_INTL_GET_NOW)) {
+        redirected += warpkit::redirect_library_clock("libicu");
     }
     if (redirected == 0) {
         warpkit::warn_docref("warpkit couldn't reach the clock the host's date functions read.");

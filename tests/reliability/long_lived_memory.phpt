@@ -18,9 +18,11 @@ class B extends DateTimeImmutable {
 }
 $module = function_exists("warpkit_freeze");
 if ($module) { warpkit_freeze((int) $_GET["n"]); }
+// Both runs build $_SERVER: the CLI server itself grows a little with each request that does.
+$seen = $_SERVER["REQUEST_TIME"];
 $a = new A();
 $b = B::createFromFormat("Y-m-d", "2000-01-01");
-echo !$module || $a->getTimestamp() === (int) $_GET["n"] && $b instanceof DateTimeImmutable ? "ok" : "wrong";
+echo !$module || $a->getTimestamp() === (int) $_GET["n"] && $seen === (int) $_GET["n"] && $b instanceof DateTimeImmutable ? "ok" : "wrong";
 if ($module && $_GET["n"] % 2) { warpkit_return(); }';
 
 // The process's own heap: resident memory of the C heap and of anonymous private mappings, where
@@ -40,7 +42,8 @@ function heap_kb(int $pid): int
     return $kb;
 }
 
-// The host alone may grow a little by itself (7.4's opcache does); the module must add nothing.
+// The host alone may grow a little by itself (7.4's opcache does, and 8.x's JIT compiling code at
+// every request's new classes far more, so the JIT is kept out); the module must add nothing.
 $growth = [];
 foreach ([true, false] as $module) {
     warpkit_serve(['page.php' => $page], function ($get, $log, $pid) use ($module, &$growth) {
@@ -57,7 +60,7 @@ foreach ([true, false] as $module) {
         $run(1000, 5000);
         $growth[$module ? 'module' : 'host'] = heap_kb($pid) - $before;
         echo $module ? 'with' : 'without', " the module: $wrong wrong answers\n";
-    }, [], $module);
+    }, ['opcache.jit' => '0'], $module);
 }
 $extra = $growth['module'] - $growth['host'];
 echo $extra < 64 ? "memory flat\n" : "the module grew memory by $extra kB over 5000 requests ({$growth['module']} kB, the host alone {$growth['host']} kB)\n";

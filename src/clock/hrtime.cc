@@ -1,0 +1,68 @@
+#include "src/clock/hrtime.h"
+
+#include "src/clock/host_clock.h"
+#include "src/clock/mock_clock.h"
+
+namespace {
+
+int64_t to_ns(const warpkit_timeval &t) noexcept
+{
+    // Saturates rather than wrapping at the far ends of the mocked instants.
+    const __int128 ns = static_cast<__int128>(t.sec) * 1000000000 + t.usec * 1000;
+    constexpr __int128 kMax = INT64_MAX;
+    return ns > kMax ? INT64_MAX : ns < -kMax ? -INT64_MAX : static_cast<int64_t>(ns);
+}
+
+int64_t mocked_now_ns(const warpkit_timeval &mocked_now) noexcept
+{
+    warpkit_timeval elapsed;
+    timeval_sub(&elapsed, &mocked_now, &WARPKIT_G(hrtime_anchor));
+    const int64_t since = to_ns(elapsed);
+    return WARPKIT_G(hrtime_base_ns) + (since > 0 ? since : 0);
+}
+
+warpkit_timeval mock_now() noexcept
+{
+    warpkit_timeval now;
+    get_mock_timeval(&now, nullptr);
+    return now;
+}
+
+}  // namespace
+
+bool hrtime_follows_mock() noexcept
+{
+    return WARPKIT_G(mock_sleep) && WARPKIT_G(mode) != WARPKIT_MODE_REALTIME;
+}
+
+int64_t visible_hrtime_ns(const warpkit_timeval &mocked_now) noexcept
+{
+    if (hrtime_follows_mock()) {
+        return mocked_now_ns(mocked_now);
+    }
+    return warpkit::real_monotonic_ns() + WARPKIT_G(hrtime_offset_ns);
+}
+
+void hrtime_clock_will_move() noexcept
+{
+    WARPKIT_G(hrtime_held_ns) = visible_hrtime_ns(mock_now());
+}
+
+void hrtime_clock_moved() noexcept
+{
+    const int64_t held = WARPKIT_G(hrtime_held_ns);
+    if (hrtime_follows_mock()) {
+        WARPKIT_G(hrtime_base_ns) = held;
+        WARPKIT_G(hrtime_anchor) = mock_now();
+        return;
+    }
+    const int64_t behind = held - warpkit::real_monotonic_ns();
+    if (behind > WARPKIT_G(hrtime_offset_ns)) {
+        WARPKIT_G(hrtime_offset_ns) = behind;
+    }
+}
+
+void hrtime_reset() noexcept
+{
+    WARPKIT_G(hrtime_offset_ns) = 0;
+}

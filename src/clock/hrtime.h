@@ -1,0 +1,19 @@
+// hrtime() on a mocked clock: it follows the mock while "warpkit.mock_sleep" is on, advancing with
+// the mocked instant (at the clock's factor, and by the mocked sleeps) and never going back, not
+// even when the clock is frozen, sent elsewhere or returned to real time.
+#pragma once
+
+#include "src/module/globals.h"
+
+// Whether hrtime() follows the mock clock now.
+bool hrtime_follows_mock() noexcept;
+// What hrtime() shows now, in nanoseconds; `mocked_now` is the mocked instant.
+int64_t visible_hrtime_ns(const warpkit_timeval &mocked_now) noexcept;
+
+// Around every move of the clock that is not the passing of time (freeze, travel, scale, return,
+// the setting switched): the value shown before is where hrtime() goes on from.
+void hrtime_clock_will_move() noexcept;
+void hrtime_clock_moved() noexcept;
+
+// Every request starts with the host's own hrtime().
+void hrtime_reset() noexcept;

@@ -1,0 +1,12 @@
+// The sleeps of a call that runs on a mocked clock with "warpkit.mock_sleep" on. Frozen, or
+// travelling at factor 0, the clock moves on by the time asked, at once; travelling at a factor
+// k >= 1 the call sleeps the time asked divided by k, and when it returns the clock has moved on
+// by all of it. Like nanosleep(): 0, or -1 with errno set (EINTR with the mocked time left in rem).
+#pragma once
+
+#include <ctime>
+
+#include "src/clock/host_clock.h"
+
+int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
+                        struct timespec *rem) noexcept;
