@@ -48,3 +48,33 @@ TEST(TravelInstant, ExtremesSaturate)
 }
 
 }  // namespace
+
+// The 64-bit path and the saturating one agree wherever the first answers.
+TEST(TravelInstant, FastPathAgreesWithTheSaturatingArithmetic)
+{
+    const warpkit_timeval origins[] = {kOrigin, {0, 0}, {-5, 999999}, {1700000000, 999999}};
+    const warpkit_timeval bases[] = {{1330837567, 123456}, {-62167219200, 0}, {253402300800, 999999}, {0, 1}};
+    const warpkit_timeval steps[] = {{0, 0}, {0, 1}, {1, 999999}, {-1, 0}, {86400 * 365, 500000}, {-3, 250000}};
+    const int64_t factors[] = {0, 1, 3, 10, 60, 3600, 1000000};
+    for (const auto &o : origins) {
+        for (const auto &b : bases) {
+            for (const auto &s : steps) {
+                for (int64_t k : factors) {
+                    const warpkit_timeval now = after(o, s.sec, s.usec);
+                    warpkit_timeval fast, slow, e;
+                    if (!travel_instant_exact(o, b, k, now, &fast)) {
+                        EXPECT_GT(k, 3600) << "a modest travel left the 64-bit path";
+                        continue;
+                    }
+                    timeval_sub(&e, &now, &o);
+                    timeval_mul(&e, &e, k);
+                    timeval_add(&slow, &b, &e);
+                    EXPECT_EQ(fast, slow) << o.sec << " " << b.sec << " " << s.sec << " " << k;
+                }
+            }
+        }
+    }
+    warpkit_timeval ignored;
+    EXPECT_FALSE(travel_instant_exact(kOrigin, {kMax, 0}, 1, after(kOrigin, 5, 0), &ignored));
+    EXPECT_FALSE(travel_instant_exact(kOrigin, {0, 0}, kMax, after(kOrigin, 2, 0), &ignored));
+}

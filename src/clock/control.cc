@@ -63,7 +63,7 @@ void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value,
 WARPKIT_FUNCTION(warpkit_freeze)
 {
     move_clock_to_argument(execute_data, return_value, [](const warpkit_timeval &instant) {
-        WARPKIT_G(mode) = WARPKIT_MODE_FREEZE;
+        set_clock_mode(WARPKIT_MODE_FREEZE);
         WARPKIT_G(frozen_time) = instant;
     });
 }
@@ -71,7 +71,7 @@ WARPKIT_FUNCTION(warpkit_freeze)
 WARPKIT_FUNCTION(warpkit_travel)
 {
     move_clock_to_argument(execute_data, return_value, [](const warpkit_timeval &instant) {
-        WARPKIT_G(mode) = WARPKIT_MODE_TRAVEL;
+        set_clock_mode(WARPKIT_MODE_TRAVEL);
         WARPKIT_G(travel_origin) = read_real_clock();
         WARPKIT_G(travel_base) = instant;
     });
@@ -87,7 +87,7 @@ WARPKIT_FUNCTION(warpkit_scale)
     warpkit_timeval mocked;
     get_mock_timeval(&mocked, &now);  // in the mode in force before this call
     hrtime_clock_will_move();
-    WARPKIT_G(mode) = WARPKIT_MODE_TRAVEL;
+    set_clock_mode(WARPKIT_MODE_TRAVEL);
     WARPKIT_G(travel_origin) = now;
     WARPKIT_G(travel_base) = mocked;
     WARPKIT_G(scaling_factor) = static_cast<int64_t>(factor);
@@ -100,7 +100,7 @@ WARPKIT_FUNCTION(warpkit_return)
 {
     (void)execute_data;
     hrtime_clock_will_move();
-    WARPKIT_G(mode) = WARPKIT_MODE_REALTIME;
+    set_clock_mode(WARPKIT_MODE_REALTIME);
     hrtime_clock_moved();
     if (WARPKIT_G(sync_request_time)) {
         restore_request_time();

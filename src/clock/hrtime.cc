@@ -32,7 +32,7 @@ warpkit_timeval mock_now() noexcept
 
 bool hrtime_follows_mock() noexcept
 {
-    return WARPKIT_G(mock_sleep) && WARPKIT_G(mode) != WARPKIT_MODE_REALTIME;
+    return clock_is_mocked() && WARPKIT_G(mock_sleep);
 }
 
 int64_t visible_hrtime_ns(const warpkit_timeval &mocked_now) noexcept

@@ -6,6 +6,20 @@
 
 #include "src/clock/travel.h"
 
+std::atomic<uint32_t> mocked_threads{0};
+
+void set_clock_mode(warpkit_mode mode) noexcept
+{
+    const bool was = WARPKIT_G(mode) != WARPKIT_MODE_REALTIME;
+    const bool is = mode != WARPKIT_MODE_REALTIME;
+    WARPKIT_G(mode) = mode;
+    if (is && !was) {
+        mocked_threads.fetch_add(1, std::memory_order_relaxed);
+    } else if (was && !is) {
+        mocked_threads.fetch_sub(1, std::memory_order_relaxed);
+    }
+}
+
 warpkit_timeval read_real_clock() noexcept
 {
     struct timeval tv;

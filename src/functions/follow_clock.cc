@@ -31,8 +31,40 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
     }
 }
 
+bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *return_value) noexcept
+{
+    const uint32_t given = ZEND_NUM_ARGS();
+    bool as_float = false;
+    if (given == 1) {
+        // Only a boolean itself: anything else the host converts, refuses or deprecates.
+        const zval *arg = ZEND_CALL_ARG(execute_data, 1);
+        if (row == ROW_TIME || (Z_TYPE_P(arg) != IS_TRUE && Z_TYPE_P(arg) != IS_FALSE)) {
+            return false;
+        }
+        as_float = Z_TYPE_P(arg) == IS_TRUE;
+    } else if (given != 0) {
+        return false;
+    }
+    if (row == ROW_GETTIMEOFDAY && !as_float) {
+        return false;  // the array holds the zone's offset: the host's to work out
+    }
+    warpkit_timeval now;
+    get_mock_timeval(&now, nullptr);
+    if (row == ROW_TIME) {
+        RETVAL_LONG(static_cast<zend_long>(now.sec));
+    } else if (as_float) {
+        // The host's own arithmetic: seconds plus microseconds over a million, in doubles.
+        RETVAL_DOUBLE(static_cast<double>(static_cast<time_t>(now.sec) +
+                                          static_cast<suseconds_t>(now.usec) / 1000000.00));
+    } else {
+        RETVAL_NEW_STR(zend_strpprintf(0, "%.8F %ld", static_cast<suseconds_t>(now.usec) / 1000000.00,
+                                       static_cast<long>(now.sec)));
+    }
+    return true;
+}
+
 const zif_handler substitute_handlers[ROW_COUNT] = {
-    follow_clock<ROW_TIME>,
+    follow_clock_directly<ROW_TIME>,
     follow_clock<ROW_MKTIME>,
     follow_clock<ROW_GMMKTIME>,
     follow_clock<ROW_DATE>,
@@ -43,8 +75,8 @@ const zif_handler substitute_handlers[ROW_COUNT] = {
     follow_clock<ROW_STRTOTIME>,
     follow_clock<ROW_STRFTIME>,
     follow_clock<ROW_GMSTRFTIME>,
-    follow_clock<ROW_MICROTIME>,
-    follow_clock<ROW_GETTIMEOFDAY>,
+    follow_clock_directly<ROW_MICROTIME>,
+    follow_clock_directly<ROW_GETTIMEOFDAY>,
     follow_clock<ROW_UNIXTOJD>,
     follow_clock<ROW_DATE_CREATE>,
     follow_clock<ROW_DATE_CREATE_FROM_FORMAT>,

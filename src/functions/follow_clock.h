@@ -4,9 +4,17 @@
 #pragma once
 
 #include "src/clock/hrtime.h"
+#include "src/clock/mock_clock.h"
 #include "src/functions/rows.h"
 
 namespace warpkit {
+
+// The host's handlers are C: they throw nothing, so the module's handlers may end in a jump to them.
+using host_handler = void(ZEND_FASTCALL *)(INTERNAL_FUNCTION_PARAMETERS) noexcept;
+inline host_handler original(Row row) noexcept
+{
+    return reinterpret_cast<host_handler>(original_handlers[row]);
+}
 
 // Runs `original` for the caller's frame with the host's clock reads answering the mocked instant;
 // with `sleeps`, its sleeps and monotonic clock follow the mock clock too.
@@ -17,11 +25,25 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
 template <Row R>
 void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
-    if (EXPECTED(WARPKIT_G(mode) == WARPKIT_MODE_REALTIME)) {
-        original_handlers[R](execute_data, return_value);
-        return;
+    if (EXPECTED(!clock_is_mocked())) {
+        return original(R)(execute_data, return_value);
     }
     call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
+}
+
+// time(), microtime() and gettimeofday(true) called as most code calls them are answered from the
+// mocked instant directly, as the host would answer; anything else is the host's to judge.
+bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *return_value) noexcept;
+
+template <Row R>
+void ZEND_FASTCALL follow_clock_directly(INTERNAL_FUNCTION_PARAMETERS) noexcept
+{
+    if (EXPECTED(!clock_is_mocked())) {
+        return original(R)(execute_data, return_value);
+    }
+    if (!answer_clock_directly(R, execute_data, return_value)) {
+        call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
+    }
 }
 
 // The sleeps: the mock clock only while "warpkit.mock_sleep" is on.
@@ -29,8 +51,7 @@ template <Row R>
 void ZEND_FASTCALL follow_sleeps(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!hrtime_follows_mock())) {
-        original_handlers[R](execute_data, return_value);
-        return;
+        return original(R)(execute_data, return_value);
     }
     call_at_mocked_now(original_handlers[R], execute_data, return_value, true);
 }
@@ -40,8 +61,7 @@ template <Row R>
 void ZEND_FASTCALL follow_hrtime(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!hrtime_follows_mock() && WARPKIT_G(hrtime_offset_ns) == 0)) {
-        original_handlers[R](execute_data, return_value);
-        return;
+        return original(R)(execute_data, return_value);
     }
     call_at_mocked_now(original_handlers[R], execute_data, return_value, true);
 }

@@ -2,6 +2,7 @@
 #include "src/module/lifecycle.h"
 
 #include "src/clock/hrtime.h"
+#include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
 #include "src/dateobj/classes.h"
 #include "src/substitution/install.h"
@@ -49,7 +50,7 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     restore_request_time();
     // A value that could not be put back ($_SERVER gone) must not leak into the next request.
     discard_saved_request_time();
-    WARPKIT_G(mode) = WARPKIT_MODE_REALTIME;
+    set_clock_mode(WARPKIT_MODE_REALTIME);
     WARPKIT_G(scaling_factor) = 1;
     hrtime_reset();
     return SUCCESS;
