@@ -141,6 +141,11 @@ for h in 7.4-zts 8.2 8.4-zts; do
     run_check "php's own tests ($h)" scripts/php-tests.sh --host "$h"
 done
 
+note "PECL package: pecl package, pecl install into a throwaway copy of Debian's 8.2 extension folder"
+run_check "pecl package and install (8.2)" scripts/pecl-check.sh
+note "PHPUnit helper with Debian's PHPUnit on 8.2"
+run_check "phpunit helper (8.2)" scripts/phpunit-helper-tests.sh
+
 note "summary"
 for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done
 echo "$skipped skipped"

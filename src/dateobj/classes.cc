@@ -11,10 +11,10 @@ namespace {
 constexpr uint32_t kPublicStatic = ZEND_ACC_PUBLIC | ZEND_ACC_STATIC;
 
 const zend_function_entry warpkit_methods[] = {
-    WARPKIT_RAW_FENTRY("freeze", zif_warpkit_freeze, arginfo_warpkit_timestamp, kPublicStatic)
-    WARPKIT_RAW_FENTRY("travel", zif_warpkit_travel, arginfo_warpkit_timestamp, kPublicStatic)
-    WARPKIT_RAW_FENTRY("scale", zif_warpkit_scale, arginfo_warpkit_scale, kPublicStatic)
-    WARPKIT_RAW_FENTRY("return", zif_warpkit_return, arginfo_warpkit_none, kPublicStatic)
+    WARPKIT_RAW_FENTRY("freeze", zif_warpkit_freeze, arginfo_class_Warpkit_freeze, kPublicStatic)
+    WARPKIT_RAW_FENTRY("travel", zif_warpkit_travel, arginfo_class_Warpkit_travel, kPublicStatic)
+    WARPKIT_RAW_FENTRY("scale", zif_warpkit_scale, arginfo_class_Warpkit_scale, kPublicStatic)
+    WARPKIT_RAW_FENTRY("return", zif_warpkit_return, arginfo_class_Warpkit_return, kPublicStatic)
     PHP_FE_END
 };
 

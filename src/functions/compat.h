@@ -16,6 +16,14 @@ using warpkit_ini_bool = bool;
 using warpkit_ini_bool = zend_bool;
 #endif
 
+// PHP 8 takes the argument information generated from warpkit.stub.php; 7.4's argument
+// information cannot say its types (mixed, unions), so 7.4 keeps the hand-written one.
+#if PHP_VERSION_ID >= 80000
+#define WARPKIT_STUB_ARGINFO 1
+#else
+#define WARPKIT_STUB_ARGINFO 0
+#endif
+
 // A function-list entry; 8.4 added the frameless-call and doc-comment fields.
 #if PHP_VERSION_ID >= 80400
 #define WARPKIT_RAW_FENTRY(name, handler, arginfo, flags) \

@@ -18,39 +18,39 @@ struct SavedSignature {
 
 #define WARPKIT_SIGNATURE(info) {info, static_cast<uint32_t>(sizeof(info) / sizeof(info[0]) - 1)}
 const SavedSignature saved_signatures[warpkit::ROW_COUNT] = {
-    WARPKIT_SIGNATURE(arginfo_warpkit_none),                // time
-    WARPKIT_SIGNATURE(arginfo_warpkit_mktime),              // mktime
-    WARPKIT_SIGNATURE(arginfo_warpkit_mktime),              // gmmktime
-    WARPKIT_SIGNATURE(arginfo_warpkit_format_timestamp),    // date
-    WARPKIT_SIGNATURE(arginfo_warpkit_format_timestamp),    // gmdate
-    WARPKIT_SIGNATURE(arginfo_warpkit_format_timestamp),    // idate
-    WARPKIT_SIGNATURE(arginfo_warpkit_optional_timestamp),  // getdate
-    WARPKIT_SIGNATURE(arginfo_warpkit_localtime),           // localtime
-    WARPKIT_SIGNATURE(arginfo_warpkit_strtotime),           // strtotime
-    WARPKIT_SIGNATURE(arginfo_warpkit_format_timestamp),    // strftime
-    WARPKIT_SIGNATURE(arginfo_warpkit_format_timestamp),    // gmstrftime
-    WARPKIT_SIGNATURE(arginfo_warpkit_get_as_float),        // microtime
-    WARPKIT_SIGNATURE(arginfo_warpkit_get_as_float),        // gettimeofday
-    WARPKIT_SIGNATURE(arginfo_warpkit_optional_timestamp),  // unixtojd
-    WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // date_create
-    WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // date_create_from_format
-    WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // date_create_immutable
-    WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // date_create_immutable_from_format
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // easter_date
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // easter_days
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // sleep
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // usleep
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // time_nanosleep
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // time_sleep_until
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // hrtime
-    WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // DateTime::__construct
-    WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // DateTime::createFromFormat
-    WARPKIT_SIGNATURE(arginfo_warpkit_date_create),         // DateTimeImmutable::__construct
-    WARPKIT_SIGNATURE(arginfo_warpkit_create_from_format),  // DateTimeImmutable::createFromFormat
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlCalendar::getNow
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlCalendar::createInstance
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlGregorianCalendar::createInstance
-    WARPKIT_SIGNATURE(arginfo_warpkit_any),                 // IntlGregorianCalendar::__construct
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_time),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_mktime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_gmmktime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_date),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_gmdate),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_idate),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_getdate),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_localtime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_strtotime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_strftime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_gmstrftime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_microtime),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_gettimeofday),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_unixtojd),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_date_create),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_date_create_from_format),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_date_create_immutable),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_date_create_immutable_from_format),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_easter_date),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_easter_days),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_sleep),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_usleep),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_time_nanosleep),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_time_sleep_until),
+    WARPKIT_SIGNATURE(arginfo_warpkit_orig_hrtime),
+    WARPKIT_SIGNATURE(arginfo_class_DateTime_warpkit_orig___construct),
+    WARPKIT_SIGNATURE(arginfo_class_DateTime_warpkit_orig_createFromFormat),
+    WARPKIT_SIGNATURE(arginfo_class_DateTimeImmutable_warpkit_orig___construct),
+    WARPKIT_SIGNATURE(arginfo_class_DateTimeImmutable_warpkit_orig_createFromFormat),
+    WARPKIT_SIGNATURE(arginfo_class_IntlCalendar_warpkit_orig_getNow),
+    WARPKIT_SIGNATURE(arginfo_class_IntlCalendar_warpkit_orig_createInstance),
+    WARPKIT_SIGNATURE(arginfo_class_IntlGregorianCalendar_warpkit_orig_createInstance),
+    WARPKIT_SIGNATURE(arginfo_class_IntlGregorianCalendar_warpkit_orig___construct),
 };
 #undef WARPKIT_SIGNATURE
 

@@ -1,0 +1,67 @@
+<?php
+
+declare(strict_types=1);
+
+namespace Warpkit\PHPUnit;
+
+/**
+ * What MocksClock does with the module: the calls, the instants, and reading #[Freeze] and
+ * "@freeze". Not an interface of its own.
+ *
+ * @internal
+ */
+final class ClockControl
+{
+    /** Calls a clock control of the module; a refusal becomes an exception. */
+    public static function call(string $function, int|\DateTimeInterface ...$arguments): void
+    {
+        if (!\extension_loaded('warpkit')) {
+            throw new \LogicException(
+                'The warpkit extension is not loaded: add extension=warpkit.so to php.ini, or run PHP with -d extension=warpkit.so.'
+            );
+        }
+        // The module refuses with a warning and false; PHPUnit may turn the warning into an
+        // exception first, which is as good.
+        if ($function(...$arguments) !== true) {
+            throw new \InvalidArgumentException("$function() refused its argument; the clock is unchanged.");
+        }
+    }
+
+    /** A Unix timestamp, a DateTimeInterface, or a date text read by DateTimeImmutable. */
+    public static function instant(int|string|\DateTimeInterface $at): int|\DateTimeInterface
+    {
+        if (!\is_string($at)) {
+            return $at;
+        }
+        if (\preg_match('/^\s*-?\d+\s*$/', $at)) {
+            return (int) $at;
+        }
+        try {
+            return new \DateTimeImmutable($at);
+        } catch (\Exception $e) {
+            throw new \InvalidArgumentException("Not an instant: '$at'.", 0, $e);
+        }
+    }
+
+    /** The instant a test is frozen at: its method's #[Freeze] or @freeze, else its class's, else none. */
+    public static function frozenInstantFor(string $class, string $method): int|string|null
+    {
+        $scopes = [];
+        if ($method !== '' && \method_exists($class, $method)) {
+            $scopes[] = new \ReflectionMethod($class, $method);
+        }
+        for ($c = new \ReflectionClass($class); $c; $c = $c->getParentClass()) {
+            $scopes[] = $c;
+        }
+        foreach ($scopes as $scope) {
+            $attributes = $scope->getAttributes(Freeze::class);
+            if ($attributes) {
+                return $attributes[0]->newInstance()->at;
+            }
+            if (\preg_match('/^[ \t]*(?:\/\*\*|\*)[ \t]*@freeze[ \t]+(.+?)[ \t]*(?:\*\/)?$/m', (string) $scope->getDocComment(), $m)) {
+                return $m[1];
+            }
+        }
+        return null;
+    }
+}

@@ -1,0 +1,84 @@
+<?php
+
+declare(strict_types=1);
+
+namespace Warpkit\PHPUnit;
+
+/**
+ * MocksClock's hooks and methods, for every PHPUnit version.
+ *
+ * @internal use MocksClock
+ */
+trait ClockTestHooks
+{
+    /**
+     * Starts each test on the real clock, frozen where the test or its class says so.
+     *
+     * @before
+     */
+    #[\PHPUnit\Framework\Attributes\Before]
+    public function warpkitClockBeforeTest(): void
+    {
+        if (\extension_loaded('warpkit')) {
+            \warpkit_return();
+        }
+        $at = ClockControl::frozenInstantFor(static::class, $this->warpkitTestMethod());
+        if ($at !== null) {
+            $this->freezeClock($at);
+        }
+    }
+
+    /**
+     * Puts the real clock back after each test, whatever its outcome.
+     *
+     * @after
+     */
+    #[\PHPUnit\Framework\Attributes\After]
+    public function warpkitClockAfterTest(): void
+    {
+        if (\extension_loaded('warpkit')) {
+            \warpkit_return();
+        }
+    }
+
+    /** Stops the clock at the instant; returns it as the clock now shows it. */
+    protected function freezeClock(int|string|\DateTimeInterface $at): \DateTimeImmutable
+    {
+        ClockControl::call('warpkit_freeze', ClockControl::instant($at));
+        return $this->clock()->now();
+    }
+
+    /** Moves the clock to the instant, from which it runs on at the current speed; returns it. */
+    protected function travelClock(int|string|\DateTimeInterface $to): \DateTimeImmutable
+    {
+        ClockControl::call('warpkit_travel', ClockControl::instant($to));
+        return $this->clock()->now();
+    }
+
+    /** Runs the clock at $factor times real speed from the instant it shows (0 stops it). */
+    protected function scaleClock(int $factor): void
+    {
+        if ($factor < 0) {
+            throw new \InvalidArgumentException("The clock cannot run backwards (factor $factor).");
+        }
+        ClockControl::call('warpkit_scale', $factor);
+    }
+
+    /** Back to the real clock before the test ends. */
+    protected function returnToRealClock(): void
+    {
+        ClockControl::call('warpkit_return');
+    }
+
+    /** The clock the code under test sees, as an object to give to it. */
+    protected function clock(): Clock
+    {
+        return new Clock();
+    }
+
+    private function warpkitTestMethod(): string
+    {
+        // PHPUnit 10 and later name the test method name(); PHPUnit 9 getName().
+        return \method_exists(\PHPUnit\Framework\TestCase::class, 'name') ? $this->name() : $this->getName(false);
+    }
+}
