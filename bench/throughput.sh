@@ -9,12 +9,15 @@
 #   apache   Apache's event MPM (16 threads a child) with PHP 8.4 thread-safe mod_php and opcache
 #            (host 8.4-zts-apache): two servers, one with the module
 #
-#   bench/throughput.sh [fpm|apache]... [--rounds N] [--requests N] [--concurrency N]
+#   bench/throughput.sh [fpm|apache]... [--rounds N] [--seconds S] [--concurrency N]
+#                       defaults: both, 30 rounds of 1 s a side, concurrency 16
 #
 # Both servers of a pair run at once; the load (tests/servers/loadclient.c, keep-alive, every
 # answer checked for status 200 and a body) goes to one at a time, in rounds that alternate which
-# comes first, after a warm-up round each. Prints each round, then the median requests per second
-# of each and their ratio. Only 127.0.0.1, on ports found free at run time.
+# comes first, after a warm-up round each. Prints each round, the median requests per second of
+# each side, and the ratio with/without: the median of the rounds' own ratios, with the middle half
+# of them to show how much the machine itself varies. Only 127.0.0.1, on ports found free at run
+# time.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,17 +25,17 @@ cd "$root"
 # shellcheck source=../tests/servers/servers.sh
 source "$root/tests/servers/servers.sh"
 
-rounds=7
-requests=20000
+rounds=30
+seconds=1
 concurrency=16
 pairs=()
 while [ $# -gt 0 ]; do
     case $1 in
         --rounds) rounds=$2; shift ;;
-        --requests) requests=$2; shift ;;
+        --seconds) seconds=$2; shift ;;
         --concurrency) concurrency=$2; shift ;;
         fpm|apache) pairs+=("$1") ;;
-        *) echo "usage: $0 [fpm|apache]... [--rounds N] [--requests N] [--concurrency N]" >&2; exit 2 ;;
+        *) echo "usage: $0 [fpm|apache]... [--rounds N] [--seconds S] [--concurrency N]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -45,19 +48,18 @@ client=$(load_client) || exit 1
 targets=$servers_tmp/bench-targets.txt
 echo '/clock.php?mode=bench' > "$targets"
 
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
 # rps <port>: one round of the load; prints its requests per second, or fails.
 rps() {
     local out
-    out=$("$client" -p "$1" -c "$concurrency" -i "$targets" -n "$requests") || { echo "$out" >&2; return 1; }
+    out=$("$client" -p "$1" -c "$concurrency" -i "$targets" -s "$seconds") || { echo "$out" >&2; return 1; }
     awk '{ for (i = 1; i < NF; i++) if ($i == "rps") print $(i + 1) }' <<< "$out"
 }
 
-# compare <label> <port with the module> <port without>
+# compare <label> <port with the module> <port without>: rounds that alternate which server
+# comes first (with, without; without, with; ...), so that a drift of the machine falls on both.
 compare() {
     local label=$1 with=$2 without=$3 r a b
-    local with_all=() without_all=()
+    local results=$servers_tmp/rounds-$RANDOM
     rps "$with" > /dev/null && rps "$without" > /dev/null || return 1   # warm-up: opcache, the JIT, caches
     for ((r = 1; r <= rounds; r++)); do
         if [ $((r % 2)) -eq 1 ]; then
@@ -65,17 +67,23 @@ compare() {
         else
             b=$(rps "$without") || return 1; a=$(rps "$with") || return 1
         fi
-        with_all+=("$a"); without_all+=("$b")
-        printf '%s round %d: with the module %s req/s, without %s req/s\n' "$label" "$r" "$a" "$b"
+        echo "$a $b" >> "$results"
+        printf '%s round %2d: with the module %8.0f req/s, without %8.0f req/s\n' "$label" "$r" "$a" "$b"
     done
-    local mw mo
-    mw=$(printf '%s\n' "${with_all[@]}" | median)
-    mo=$(printf '%s\n' "${without_all[@]}" | median)
-    awk -v l="$label" -v w="$mw" -v o="$mo" -v n="$requests" -v c="$concurrency" -v r="$rounds" 'BEGIN {
-        ratio = w / o
-        printf "%s: %d rounds of %d requests at concurrency %d; median with the module (real clock) %.0f req/s, without %.0f req/s; ratio %.3f (%+.1f%%), %s\n",
-            l, r, n, c, w, o, ratio, (ratio - 1) * 100, (ratio >= 0.98 ? "within 2%" : "NOT within 2%")
-    }'
+    # The median of each side, and the median of the rounds' own ratios: each round's two halves
+    # ran one right after the other, so a drift of the machine falls on both.
+    awk -v l="$label" -v s="$seconds" -v c="$concurrency" '
+        function median(v, n) { return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2 }
+        function sort(v, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t } }
+        { w[NR] = $1; o[NR] = $2; q[NR] = $1 / $2 }
+        END {
+            n = NR; sort(w, n); sort(o, n); sort(q, n)
+            ratio = median(q, n)
+            printf "%s: %d rounds of %g s a side at concurrency %d: with the module (real clock) %.0f req/s, without %.0f req/s (medians)\n",
+                l, n, s, c, median(w, n), median(o, n)
+            printf "%s: ratio with/without %.3f (%+.1f%%, the median of the rounds'"'"' ratios; their middle half %.3f to %.3f): %s\n",
+                l, ratio, (ratio - 1) * 100, q[int((n + 3) / 4)], q[int((3 * n + 3) / 4)], (ratio >= 0.98 ? "within 2%" : "NOT within 2%")
+        }' "$results"
 }
 
 check_page() {  # check_page <port> <warpkit 1|0>: the page answers, with the module or without

@@ -146,6 +146,9 @@ run_check "pecl package and install (8.2)" scripts/pecl-check.sh
 note "PHPUnit helper with Debian's PHPUnit on 8.2"
 run_check "phpunit helper (8.2)" scripts/phpunit-helper-tests.sh
 
+note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
+run_check "servers and libraries" scripts/server-tests.sh
+
 note "summary"
 for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done
 echo "$skipped skipped"

@@ -29,11 +29,11 @@ function plan(int $count, int $seed, int $timeouts): void
     mt_srand($seed);
     $specials = [0, -1, 1, 2147483647, 2147483648, -2147483648, 951782400 /* 2000-02-29 */,
                  253402300799 /* 9999-12-31 23:59:59 */, -62135596800 /* 0001-01-01 */];
-    // Timeouts early in the run: each one holds its worker for about a second, and the request
+    // Timeouts at the start of the run: each holds its worker for about a second, and the request
     // that worker serves next, while the load still runs, is the one to watch.
     $timeoutAt = [];
-    for ($i = 1; $i <= $timeouts; ++$i) {
-        $timeoutAt[intdiv($i * $count, $timeouts * 10)] = true;
+    for ($i = 0; $i < $timeouts; ++$i) {
+        $timeoutAt[16 * $i] = true;
     }
     for ($i = 0; $i < $count; ++$i) {
         $mode = pick(['real' => 8, 'freeze-int' => 20, 'freeze-obj' => 27, 'travel-int' => 15, 'travel-obj' => 30]);
@@ -101,8 +101,9 @@ function host_format(string $format, int $sec, string $tz, int $usec = 0): strin
 }
 
 // Checks a set of readings against a window of instants [lo, hi] (microseconds) in zone $tz;
-// returns the list of what is wrong. $rt: the REQUEST_TIME expected, or null to skip.
-function check_readings(array $r, int $lo, int $hi, string $tz, ?int $rt, string $what): array
+// returns the list of what is wrong. $rt, $rtf: the REQUEST_TIME and REQUEST_TIME_FLOAT expected
+// (the latter in microseconds), or null to skip.
+function check_readings(array $r, int $lo, int $hi, string $tz, ?int $rt, ?int $rtf, string $what): array
 {
     $bad = [];
     $flo = intdiv($lo - (($lo % 1000000 + 1000000) % 1000000), 1000000);
@@ -163,6 +164,9 @@ function check_readings(array $r, int $lo, int $hi, string $tz, ?int $rt, string
     if ($rt !== null && $r['rt'] !== $rt) {
         $bad[] = "$what REQUEST_TIME = " . json_encode($r['rt']) . ", expected $rt";
     }
+    if ($rtf !== null && (!is_float($r['rtf']) && !is_int($r['rtf']) || abs(round($r['rtf'] * 1e6) - $rtf) > $tol)) {
+        $bad[] = "$what REQUEST_TIME_FLOAT = " . json_encode($r['rtf']) . ', expected ' . fmt_us($rtf);
+    }
     return $bad;
 }
 
@@ -219,12 +223,20 @@ function judge(string $targetsFile, string $responsesFile, string $label, array 
             $bad[] = 'the page\'s real clock is outside the time the client waited';
         }
         $start = $a['start'];
-        $bad = array_merge($bad, check_readings($start, $r0, $r1, 'UTC', null, 'at start'));
-        if ($start['wt'] !== $start['time']) {
+        $bad = array_merge($bad, check_readings($start, $r0, $r1, 'UTC', null, null, 'at start'));
+        // Read after time(): the same second, or a later one should a second begin between them.
+        if (!is_int($start['wt']) || $start['wt'] < $start['time'] || $start['wt'] > intdiv($r1, 1000000)) {
             $bad[] = "at start warpkit_time() = {$start['wt']}, time() = {$start['time']}";
         }
         if (!is_int($start['rt']) || $start['rt'] < intdiv($resp['sent'], 1000000) || $start['rt'] > $start['time']) {
             $bad[] = "at start REQUEST_TIME = " . json_encode($start['rt']) . ', not when the request came in';
+        }
+        if ($start['mock_sleep'] !== '0') {
+            $bad[] = 'at start warpkit.mock_sleep = ' . json_encode($start['mock_sleep']) . ', not the configured 0';
+        }
+        $startRtf = (int) round($start['rtf'] * 1e6);
+        if (!is_float($start['rtf']) || $startRtf < $resp['sent'] - 1 || $startRtf > $r0 + 1) {
+            $bad[] = "at start REQUEST_TIME_FLOAT = " . json_encode($start['rtf']) . ', not when the request came in';
         }
         if ($bad) {
             $fail($i, 'did not start on the real clock: ' . implode('; ', $bad));
@@ -237,7 +249,7 @@ function judge(string $targetsFile, string $responsesFile, string $label, array 
         $bad = [];
         if ($q['mode'] === 'real') {
             foreach (['a', 'b'] as $k) {
-                $bad = array_merge($bad, check_readings($a[$k], $r1, $r2, $tz, $start['rt'], "real ($k)"));
+                $bad = array_merge($bad, check_readings($a[$k], $r1, $r2, $tz, $start['rt'], $startRtf, "real ($k)"));
             }
         } else {
             if ($a['moved'] !== true || (isset($q['scale']) && ($a['scaled'] ?? null) !== true)) {
@@ -250,8 +262,11 @@ function judge(string $targetsFile, string $responsesFile, string $label, array 
                 $hi = $t + (int) ceil($k * ($r2 - (int) round($a['real_move'] * 1e6)));
             }
             foreach (['a', 'b'] as $k) {
-                $bad = array_merge($bad, check_readings($a[$k], $t, $hi, $tz, (int) $q['sec'], "mocked ($k)"));
+                $bad = array_merge($bad, check_readings($a[$k], $t, $hi, $tz, (int) $q['sec'], $t, "mocked ($k)"));
             }
+        }
+        if ($q['mode'] !== 'real' && $q['end'] !== 'return' && ($a['mock_sleep_was'] ?? null) !== '0') {
+            $bad[] = "ini_set('warpkit.mock_sleep', '1') answered " . json_encode($a['mock_sleep_was'] ?? null);
         }
         if ($bad) {
             $fail($i, implode('; ', $bad));
@@ -261,7 +276,7 @@ function judge(string $targetsFile, string $responsesFile, string $label, array 
 
         if ($q['end'] === 'return') {
             $r3 = (int) round($a['real3'] * 1e6);
-            $bad = check_readings($a['after'], $r2, $r3, $tz, $start['rt'], 'after warpkit_return()');
+            $bad = check_readings($a['after'], $r2, $r3, $tz, $start['rt'], $startRtf, 'after warpkit_return()');
             if ($a['returned'] !== true) {
                 $bad[] = 'warpkit_return() answered ' . json_encode($a['returned']);
             }

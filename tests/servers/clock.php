@@ -44,6 +44,7 @@ function readings(): array
         'cff_day' => DateTime::createFromFormat('H:i', '10:20')->format('Y-m-d'),
         'cff_tod' => DateTime::createFromFormat('Y-m-d', '2001-02-03')->format('H:i:s'),
         'rt' => $_SERVER['REQUEST_TIME'],
+        'rtf' => $_SERVER['REQUEST_TIME_FLOAT'],
     ];
 }
 
@@ -74,6 +75,7 @@ $out = ['id' => $q['id'] ?? '', 'pid' => $pid, 'tid' => $tid];
 $out['real0'] = $real();
 $out['start'] = readings();
 $out['start']['wt'] = warpkit_time();
+$out['start']['mock_sleep'] = ini_get('warpkit.mock_sleep');
 $out['real1'] = $real();
 
 date_default_timezone_set($q['tz'] ?? 'UTC');
@@ -108,8 +110,10 @@ if ($end === 'return') {
     $out['after'] = readings();
     $out['real3'] = $real();
 } elseif ($mode !== 'real') {
-    // State for the next request to overcome, should the end leave it behind: a shutdown function
-    // and a destructor that mock the clock again once this request is over.
+    // State for the next request to overcome, should the end leave it behind: sleeps that follow
+    // the mock clock, and a shutdown function and a destructor that mock the clock again once this
+    // request is over.
+    $out['mock_sleep_was'] = ini_set('warpkit.mock_sleep', '1');
     register_shutdown_function(function () { warpkit_freeze(86400); });
     $GLOBALS['late'] = new class {
         public function __destruct() { warpkit_travel(172800); }

@@ -6,17 +6,20 @@
  *       sends every target of TARGETS (one request path a line) once, and writes every answer to
  *       RESPONSES as a record "R <line> <status> <sent-us> <answered-us> <body-bytes>\n<body>\n"
  *       (times are the real clock in microseconds); a request without an answer is a record of
- *       status 0. Exits 0 when every target got an answer.
- *   loadclient -p PORT -c CONC -i TARGETS -n COUNT
- *       sends COUNT requests cycling through TARGETS and prints
- *       "requests N answered N failed N seconds S rps R"; an answer is good when its status is 200
- *       and its body is not empty.
+ *       status 0 whose body tells why. Judging the records is the caller's.
+ *   loadclient -p PORT -c CONC -i TARGETS (-n COUNT | -s SECONDS)
+ *       sends COUNT requests, or as many as SECONDS allow, cycling through TARGETS, and prints
+ *       "requests N answered N failed N seconds S rps R resent N"; an answer is good when its
+ *       status is 200 and its body is not empty; exits 1 when one was not.
  *
- * It talks only to 127.0.0.1. Every request has a deadline (-t SECONDS, default 30).
+ * It talks only to 127.0.0.1. Every request has a deadline (-t SECONDS, default 30). A request is
+ * sent again only when the server closed a kept-alive connection before any byte of its answer
+ * (see fail_request), and the count of those is printed.
  */
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <arpa/inet.h>
@@ -34,6 +37,7 @@ typedef struct {
     int fd;
     long req;            /* index of the request in flight, -1 when none */
     long served;         /* answers on this connection so far */
+    int resent;          /* the request in flight was sent again */
     char *out;           /* the request text */
     size_t out_len, out_sent;
     char *in;            /* what has been read of the answer */
@@ -44,7 +48,8 @@ typedef struct {
 static int port, conc = 16, timeout_s = 30;
 static char **targets;
 static long ntargets;
-static long total, next_req, answered, failed;
+static long total, next_req, answered, failed, resent;
+static int64_t stop_at_us;   /* with -s: no request starts after this (monotonic clock) */
 static FILE *out;
 static int ep;
 
@@ -113,12 +118,13 @@ static void close_conn(conn_t *c)
 /* Starts the next request on c; returns 0 when there is none left. */
 static int start_next(conn_t *c)
 {
-    if (next_req >= total) {
+    if (next_req >= total || (stop_at_us && now_us(CLOCK_MONOTONIC) >= stop_at_us)) {
         c->req = -1;
         close_conn(c);
         return 0;
     }
     c->req = next_req++;
+    c->resent = 0;
     const char *path = targets[c->req % ntargets];
     free(c->out);
     c->out_len = (size_t)asprintf(&c->out, "GET %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nUser-Agent: warpkit-loadclient\r\n\r\n", path, port);
@@ -135,12 +141,22 @@ static int start_next(conn_t *c)
     return 1;
 }
 
-/* The request on c failed before a whole answer: a record of status 0, never a second try, so a
- * server that drops a request cannot hide it. */
+/* The request on c failed before a whole answer. A keep-alive connection that the server closed
+ * before any byte of the answer came is the one case HTTP lets a client send the request again
+ * (the server may close an idle connection as the request goes out; Apache's event MPM does so
+ * when all its threads are busy): once, on a new connection, and counted. Anything else is a
+ * record of status 0. */
 static void fail_request(conn_t *c, const char *why)
 {
+    int reused = c->served > 0 && c->in_len == 0 && !c->resent;
     close_conn(c);
     if (c->req < 0) return;
+    if (reused && open_conn(c) == 0) {
+        c->resent = 1;
+        c->out_sent = 0;
+        resent++;
+        return;
+    }
     record(c->req, 0, c->sent_us, why, strlen(why));
     start_next(c);
 }
@@ -272,20 +288,22 @@ int main(int argc, char **argv)
 {
     const char *in_path = NULL, *out_path = NULL;
     long count = -1;
+    double seconds = 0;
     int opt;
-    while ((opt = getopt(argc, argv, "p:c:i:o:n:t:")) != -1) {
+    while ((opt = getopt(argc, argv, "p:c:i:o:n:s:t:")) != -1) {
         switch (opt) {
             case 'p': port = atoi(optarg); break;
             case 'c': conc = atoi(optarg); break;
             case 'i': in_path = optarg; break;
             case 'o': out_path = optarg; break;
             case 'n': count = atol(optarg); break;
+            case 's': seconds = atof(optarg); break;
             case 't': timeout_s = atoi(optarg); break;
-            default: fprintf(stderr, "usage: %s -p PORT [-c CONC] -i TARGETS (-o RESPONSES | -n COUNT) [-t SECONDS]\n", argv[0]); return 2;
+            default: fprintf(stderr, "usage: %s -p PORT [-c CONC] -i TARGETS (-o RESPONSES | -n COUNT | -s SECONDS) [-t SECONDS]\n", argv[0]); return 2;
         }
     }
-    if (!port || !in_path || conc < 1 || (!out_path && count < 0)) {
-        fprintf(stderr, "usage: %s -p PORT [-c CONC] -i TARGETS (-o RESPONSES | -n COUNT) [-t SECONDS]\n", argv[0]);
+    if (!port || !in_path || conc < 1 || (!out_path && count < 0 && seconds <= 0)) {
+        fprintf(stderr, "usage: %s -p PORT [-c CONC] -i TARGETS (-o RESPONSES | -n COUNT | -s SECONDS) [-t SECONDS]\n", argv[0]);
         return 2;
     }
     FILE *in = fopen(in_path, "r");
@@ -302,20 +320,22 @@ int main(int argc, char **argv)
     }
     fclose(in);
     if (!ntargets) { fprintf(stderr, "%s: no targets\n", in_path); return 2; }
-    total = out_path ? ntargets : count;
+    total = out_path ? ntargets : count >= 0 ? count : LONG_MAX;
     if (out_path && !(out = fopen(out_path, "w"))) die(out_path);
 
     ep = epoll_create1(EPOLL_CLOEXEC);
     if (ep < 0) die("epoll_create1");
     conn_t *conns = calloc((size_t)conc, sizeof *conns);
     int64_t started = now_us(CLOCK_MONOTONIC);
+    if (seconds > 0 && !out_path) stop_at_us = started + (int64_t)(seconds * 1e6);
     for (int i = 0; i < conc; i++) {
         conns[i].fd = -1;
         conns[i].req = -1;
         start_next(&conns[i]);
     }
     struct epoll_event evs[64];
-    while (answered + failed < total) {
+    int busy = 1;
+    while (busy) {
         int n = epoll_wait(ep, evs, 64, 200);
         if (n < 0 && errno != EINTR) die("epoll_wait");
         for (int i = 0; i < n; i++) {
@@ -332,14 +352,17 @@ int main(int argc, char **argv)
                 start_next(&conns[i]);
             }
         }
+        busy = 0;
+        for (int i = 0; i < conc; i++) busy |= conns[i].req >= 0;
     }
     double secs = (double)(now_us(CLOCK_MONOTONIC) - started) / 1e6;
     if (out) {
         fclose(out);
-        fprintf(stderr, "loadclient: %ld requests, %ld answered 200, %ld other, %.2f s\n", total, answered, failed, secs);
+        fprintf(stderr, "loadclient: %ld requests, %ld answered 200, %ld other, %.2f s; %ld sent again after the server closed an idle keep-alive connection\n",
+                total, answered, failed, secs, resent);
         return 0;
     }
-    printf("requests %ld answered %ld failed %ld seconds %.3f rps %.1f\n", total, answered, failed, secs,
-           (double)total / secs);
+    printf("requests %ld answered %ld failed %ld seconds %.3f rps %.1f resent %ld\n", answered + failed, answered, failed, secs,
+           (double)(answered + failed) / secs, resent);
     return failed ? 1 : 0;
 }

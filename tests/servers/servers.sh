@@ -11,6 +11,7 @@
 #                                 APACHE_PORT
 #   servers_stop NAME             stops one of them (by the id it was started with)
 #   fpm_master NAME, server_log NAME    the master's pid, the server's log file
+#   SERVER_CPUS=LIST              (set before a start) runs that server on those CPUs only
 #   load_client                   builds the load client (tests/servers/loadclient.c); prints its path
 #
 # Every server listens on 127.0.0.1 only, on a port found free at run time.
@@ -23,7 +24,9 @@ declare -A servers_log=()
 servers_tmp=""
 
 servers_packages() {
-    local need=(build-essential php8.2-cli php8.2-opcache php8.2-fpm nginx apache2 apache2-dev
+    # apache2-bin is Debian's Apache itself (the server and its modules) without the machine's
+    # own service; apache2-dev brings apxs for the mod_php build. phpunit wants mbstring and xml.
+    local need=(build-essential php8.2-cli php8.2-opcache php8.2-fpm nginx apache2-bin apache2-dev
                 php8.2-mbstring php8.2-xml php-nesbot-carbon php-illuminate-support php-monolog phpunit)
     local missing=() p
     for p in "${need[@]}"; do
@@ -107,10 +110,11 @@ wait_listening() {
 }
 
 # servers_spawn NAME LOG COMMAND...: starts a server in the foreground mode of its own, in the
-# background of this shell.
+# background of this shell; on the CPUs of SERVER_CPUS (a taskset list) when that is set.
 servers_spawn() {
     local name=$1 log=$2
     shift 2
+    [ -z "${SERVER_CPUS:-}" ] || set -- taskset -c "$SERVER_CPUS" "$@"
     "$@" < /dev/null >> "$log" 2>&1 &
     servers_pid[$name]=$!
     servers_log[$name]=$log
