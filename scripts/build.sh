@@ -22,8 +22,15 @@ host=$("$root/scripts/host.sh" "$name" | tail -n 1)
 build=$cache/ext-$name
 [ "$sanitize" = yes ] && build=$build-sanitize
 mkdir -p "$build"
-# Copy only what changed, so make rebuilds only what it must; drop sources that are gone.
-(cd "$root" && find config.m4 php_warpkit.h src -type f -print0 | xargs -0 cp -pu --parents -t "$build")
+# Copy only what changed (by content: a file brought back with an older time still counts), so
+# make rebuilds only what it must; drop sources that are gone.
+(cd "$root" && find config.m4 php_warpkit.h src -type f -print0) |
+  while IFS= read -r -d '' f; do
+    if ! cmp -s "$root/$f" "$build/$f"; then
+      mkdir -p "$build/$(dirname "$f")"
+      cp "$root/$f" "$build/$f"
+    fi
+  done
 if [ -d "$build/src" ]; then
   (cd "$build" && find src -type f \( -name '*.cc' -o -name '*.h' \) -print0) |
     while IFS= read -r -d '' f; do [ -e "$root/$f" ] || rm -f "$build/$f"; done
