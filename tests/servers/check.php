@@ -318,6 +318,12 @@ function judge(string $targetsFile, string $responsesFile, string $label, array 
     printf("%s: requests the same worker served next, after an end that left the clock mocked or the request dead: %s\n",
         $label, implode(', ', array_map(function ($k, $v) { return "after $k $v"; }, array_keys($after), $after)));
     foreach (DIRTY as $kind) {
+        // A handful of ends (the timeouts) among 32 threads may all fall where their thread serves
+        // nothing more before the load ends: only a kind common enough must be followed.
+        if (empty($after[$kind]) && !empty($opts['threads']) && ($ends[$kind] ?? 0) < 16) {
+            printf("%s: no request followed one of the %d that ended with '%s' on the same thread before the load ended\n", $label, $ends[$kind] ?? 0, $kind);
+            continue;
+        }
         if (empty($after[$kind])) {
             $failures[] = "no request followed one that ended with '$kind' on the same worker: the load shows nothing of it";
         }
