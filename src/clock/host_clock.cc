@@ -156,7 +156,9 @@ bool already_redirected(const void *base) noexcept
     return false;
 }
 
-size_t redirect_object(const void *address) noexcept
+}  // namespace
+
+size_t redirect_host_clock(const void *address) noexcept
 {
     const void *base = object_base(address);
     // The module's own calls must reach the C library, never its own stand-ins.
@@ -186,8 +188,6 @@ size_t redirect_object(const void *address) noexcept
     return total;
 }
 
-}  // namespace
-
 void install_mocked_now(MockedNow *now) noexcept
 {
     if (!ever_mocked.load(std::memory_order_relaxed)) {
@@ -202,18 +202,13 @@ void remove_mocked_now(const MockedNow *now) noexcept
     installed = now->outer;
 }
 
-size_t redirect_host_clock(const void *address) noexcept
-{
-    return redirect_object(address);
-}
-
 size_t redirect_library_clock(const char *name) noexcept
 {
     const void *found[8];
     const size_t count = objects_named(name, found, 8);
     size_t total = 0;
     for (size_t i = 0; i < count; ++i) {
-        total += redirect_object(found[i]);
+        total += redirect_host_clock(found[i]);
     }
     return total;
 }

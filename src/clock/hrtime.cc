@@ -21,13 +21,6 @@ int64_t mocked_now_ns(const warpkit_timeval &mocked_now) noexcept
     return WARPKIT_G(hrtime_base_ns) + (since > 0 ? since : 0);
 }
 
-warpkit_timeval mock_now() noexcept
-{
-    warpkit_timeval now;
-    get_mock_timeval(&now, nullptr);
-    return now;
-}
-
 }  // namespace
 
 bool hrtime_follows_mock() noexcept

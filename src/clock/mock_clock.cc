@@ -52,7 +52,5 @@ int get_mock_timeval(warpkit_timeval *out, const warpkit_timeval *now) noexcept
 WARPKIT_FUNCTION(warpkit_time)
 {
     (void)execute_data;
-    warpkit_timeval t;
-    get_mock_timeval(&t, nullptr);
-    RETURN_LONG(static_cast<zend_long>(t.sec));
+    RETURN_LONG(static_cast<zend_long>(mock_now().sec));
 }

@@ -23,4 +23,12 @@ void set_clock_mode(warpkit_mode mode) noexcept;
 // The mocked instant; `now` is the real instant to compute from, or null to read the real clock.
 int get_mock_timeval(warpkit_timeval *out, const warpkit_timeval *now) noexcept;
 
+// The mocked instant now, from the real clock.
+inline warpkit_timeval mock_now() noexcept
+{
+    warpkit_timeval now;
+    get_mock_timeval(&now, nullptr);
+    return now;
+}
+
 WARPKIT_FUNCTION(warpkit_time);

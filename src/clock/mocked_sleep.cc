@@ -47,8 +47,7 @@ int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
         errno = EINVAL;
         return -1;
     }
-    warpkit_timeval before;
-    get_mock_timeval(&before, nullptr);
+    const warpkit_timeval before = mock_now();
     const warpkit_timeval asked = {static_cast<int64_t>(req->tv_sec), req->tv_nsec / 1000};
     warpkit_timeval target;
     timeval_add(&target, &before, &asked);
@@ -69,15 +68,14 @@ int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
         }
         // However the real part fell short, an uninterrupted sleep leaves the clock moved on by
         // all it asked for.
-        warpkit_timeval shown;
-        get_mock_timeval(&shown, nullptr);
+        const warpkit_timeval shown = mock_now();
         if (result == 0 && earlier(shown, target)) {
             warpkit_timeval short_by;
             timeval_sub(&short_by, &target, &shown);
             timeval_add(&WARPKIT_G(travel_base), &WARPKIT_G(travel_base), &short_by);
         }
     }
-    get_mock_timeval(&now->instant, nullptr);
+    now->instant = mock_now();
     if (now->has_monotonic) {
         now->monotonic_ns = visible_hrtime_ns(now->instant);
     }

@@ -10,7 +10,7 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
                         bool sleeps) noexcept
 {
     MockedNow now;
-    get_mock_timeval(&now.instant, nullptr);
+    now.instant = mock_now();
     now.has_monotonic = sleeps;
     now.monotonic_ns = sleeps ? visible_hrtime_ns(now.instant) : 0;
     now.sleep_for = sleeps ? sleep_on_mock_clock : nullptr;
@@ -48,8 +48,7 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
     if (row == ROW_GETTIMEOFDAY && !as_float) {
         return false;  // the array holds the zone's offset: the host's to work out
     }
-    warpkit_timeval now;
-    get_mock_timeval(&now, nullptr);
+    const warpkit_timeval now = mock_now();
     if (row == ROW_TIME) {
         RETVAL_LONG(static_cast<zend_long>(now.sec));
     } else if (as_float) {

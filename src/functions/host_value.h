@@ -27,23 +27,10 @@ public:
         return *this;
     }
 
-    static HostValue of_long(zend_long l) noexcept
-    {
-        HostValue v;
-        ZVAL_LONG(&v.v_, l);
-        return v;
-    }
     static HostValue of_string(std::string_view s) noexcept
     {
         HostValue v;
         ZVAL_STRINGL(&v.v_, s.data(), s.size());
-        return v;
-    }
-    // A counted copy of a value owned elsewhere.
-    static HostValue copy_of(const zval *src) noexcept
-    {
-        HostValue v;
-        ZVAL_COPY(&v.v_, src);
         return v;
     }
 
@@ -57,21 +44,6 @@ public:
     }
     zval *deref() noexcept { return Z_ISREF(v_) ? Z_REFVAL(v_) : &v_; }
 
-    bool empty() const noexcept { return Z_ISUNDEF(v_); }
-    bool is_false() const noexcept { return Z_TYPE(v_) == IS_FALSE; }
-    bool is_object() const noexcept { return Z_TYPE(v_) == IS_OBJECT; }
-
-    // Hands the value to a slot the caller owns (a function's return value).
-    void move_to(zval *dst) noexcept
-    {
-        ZVAL_COPY_VALUE(dst, deref());
-        if (Z_ISREF(v_)) {
-            Z_TRY_ADDREF_P(dst);
-            reset();
-        } else {
-            ZVAL_UNDEF(&v_);
-        }
-    }
 
     void reset() noexcept
     {
