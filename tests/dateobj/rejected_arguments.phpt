@@ -7,18 +7,11 @@ date.timezone=UTC
 error_reporting=-1
 --FILE--
 <?php
+require __DIR__ . '/../outcome.inc';
+// What a call answers, and whether the default timezone stayed.
 function outcome(callable $f): string
 {
-    $errors = [];
-    set_error_handler(function ($no, $msg) use (&$errors) { $errors[] = $msg; return true; });
-    try {
-        $r = $f();
-        $out = is_object($r) ? get_class($r) : var_export($r, true);
-    } catch (Throwable $e) {
-        $out = get_class($e) . ': ' . $e->getMessage();
-    }
-    restore_error_handler();
-    return $out . ($errors ? ' [' . implode('; ', $errors) . ']' : '') . ' tz=' . date_default_timezone_get();
+    return warpkit_outcome($f) . ' tz=' . date_default_timezone_get();
 }
 $zone = new DateTimeZone('Asia/Tokyo');
 $cases = [
@@ -41,9 +34,7 @@ $cases = [
 // printed version-neutrally: 7.4 warns and returns false where 8.x throws a TypeError.
 function kind(string $outcome): string
 {
-    if (preg_match('/^(TypeError|ArgumentCountError): |^false \[/', $outcome)) {
-        return 'refused by the argument check';
-    }
+    $outcome = warpkit_kind($outcome);
     if (preg_match('/^(Exception|DateMalformedStringException): (\\w+::__construct\\(\\): )?Failed to parse/', $outcome)) {
         return 'parse exception';
     }
