@@ -97,6 +97,12 @@ done
 run_unit() {
     local label=$1 dir=$2
     shift 2
+    # The build folder sits in the cache, shared by every clone on the machine: one configured
+    # from another clone's sources is started afresh.
+    if [ -f "$dir/CMakeCache.txt" ] &&
+       ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root/unit" "$dir/CMakeCache.txt"; then
+        rm -rf "$dir"
+    fi
     if ! cmake -S unit -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@" > "$dir.log" 2>&1 ||
        ! cmake --build "$dir" -j"$jobs" >> "$dir.log" 2>&1; then
         tail -n 30 "$dir.log"
