@@ -19,7 +19,9 @@ for arg in "$@"; do
 done
 host=$("$root/scripts/host.sh" "$name" | tail -n 1)
 
-build=$cache/ext-$name
+# One build folder per clone and host: clones side by side on one machine do not share objects.
+clone=$(printf '%s' "$root" | md5sum | cut -c1-8)
+build=$cache/ext-$name-$clone
 [ "$sanitize" = yes ] && build=$build-sanitize
 mkdir -p "$build"
 # Copy only what changed (by content: a file brought back with an older time still counts), so
