@@ -21,34 +21,35 @@ if test "$PHP_WARPKIT" != "no"; then
     PHP_ADD_LIBRARY(ubsan, 1, WARPKIT_SHARED_LIBADD)
   fi
 
+  dnl The layers, lowest first: each folder includes only from the folders listed before it.
   WARPKIT_SOURCES="
-    src/module/module.cc
-    src/module/state.cc
-    src/module/settings.cc
-    src/module/lifecycle.cc
-    src/module/host_classes.cc
-    src/module/function_list.cc
-    src/clock/timeval.cc
-    src/clock/mock_clock.cc
+    src/native/host_clock.cc
+    src/native/import_slots.cc
+    src/native/timeval.cc
+    src/engine/host_call.cc
+    src/engine/host_classes.cc
     src/clock/control.cc
-    src/clock/request_time.cc
     src/clock/datetime_instant.cc
-    src/clock/import_slots.cc
-    src/clock/host_clock.cc
     src/clock/hrtime.cc
+    src/clock/mock_clock.cc
     src/clock/mocked_sleep.cc
-    src/functions/host_call.cc
-    src/functions/rows.cc
-    src/functions/follow_clock.cc
+    src/clock/request_time.cc
+    src/substitution/handlers.cc
     src/substitution/install.cc
-    src/dateobj/classes.cc
+    src/substitution/rows.cc
+    src/module/classes.cc
+    src/module/functions.cc
+    src/module/lifecycle.cc
+    src/module/module.cc
+    src/module/settings.cc
   "
 
   PHP_NEW_EXTENSION(warpkit, $WARPKIT_SOURCES, $ext_shared, , $WARPKIT_CXXFLAGS, cxx)
   PHP_SUBST(WARPKIT_SHARED_LIBADD)
-  PHP_ADD_BUILD_DIR($ext_builddir/src/module)
+  PHP_ADD_MAKEFILE_FRAGMENT
+  PHP_ADD_BUILD_DIR($ext_builddir/src/native)
+  PHP_ADD_BUILD_DIR($ext_builddir/src/engine)
   PHP_ADD_BUILD_DIR($ext_builddir/src/clock)
   PHP_ADD_BUILD_DIR($ext_builddir/src/substitution)
-  PHP_ADD_BUILD_DIR($ext_builddir/src/functions)
-  PHP_ADD_BUILD_DIR($ext_builddir/src/dateobj)
+  PHP_ADD_BUILD_DIR($ext_builddir/src/module)
 fi

@@ -26,7 +26,7 @@ build=$cache/ext-$name-$clone
 mkdir -p "$build"
 # Copy only what changed (by content: a file brought back with an older time still counts), so
 # make rebuilds only what it must; drop sources that are gone.
-(cd "$root" && find config.m4 php_warpkit.h src -type f -print0) |
+(cd "$root" && find config.m4 ./*.h src -type f -print0) |
   while IFS= read -r -d '' f; do
     if ! cmp -s "$root/$f" "$build/$f"; then
       mkdir -p "$build/$(dirname "$f")"

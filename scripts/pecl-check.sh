@@ -4,7 +4,8 @@
 #     src/, config.m4, php_warpkit.h, warpkit.stub.php; every file it lists exists; its release is
 #     the version in php_warpkit.h;
 #   - composer.json (for PIE) declares config.m4's build options;
-#   - src/functions/warpkit_arginfo.h is what the host's gen_stub.php makes of warpkit.stub.php;
+#   - warpkit_arginfo.h and warpkit_legacy_arginfo.h are what the host's gen_stub.php makes of
+#     warpkit.stub.php;
 #   - `pecl package` makes the release archive, `pecl install` of that archive builds the module and
 #     installs it into a throwaway copy of the system PHP's extension folder, and the installed
 #     module loads, works and passes the phpt tests of the clock, the functions, the date classes,
@@ -13,14 +14,14 @@
 # php-config of its own under a temporary folder, and PHP runs with -n.
 #
 #   scripts/pecl-check.sh            the checks; the last line reads "N passed, N failed"
-#   scripts/pecl-check.sh --arginfo  regenerates src/functions/warpkit_arginfo.h from the stub
+#   scripts/pecl-check.sh --arginfo  regenerates both headers from the stub
 #
 # Exits non-zero on any failure. WARPKIT_KEEP=1 keeps the temporary folder and says where it is.
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-header=src/functions/warpkit_arginfo.h
+headers=(warpkit_arginfo.h warpkit_legacy_arginfo.h)
 
 # Debian's PHP 8.2, installed by scripts/host.sh when missing.
 "$root/scripts/host.sh" 8.2 > /dev/null || exit 1
@@ -38,7 +39,7 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 
-# The stub's argument information, made by the host's own gen_stub.php: generate_arginfo <out>
+# The stub's argument information, made by the host's own gen_stub.php: generate_arginfo <folder>
 generate_arginfo() {
   local gen=$ext_dir/build/gen_stub.php dir=$work/gen-stub version
   [ -f "$gen" ] || { echo "no $gen (php8.2-dev)" >&2; return 1; }
@@ -51,11 +52,15 @@ generate_arginfo() {
   cp warpkit.stub.php "$dir/"
   "$php" -n -d extension=tokenizer "$dir/gen_stub.php" -f "$dir/warpkit.stub.php" > "$dir/gen.log" 2>&1 &&
     [ -f "$dir/warpkit_arginfo.h" ] || { cat "$dir/gen.log" >&2; return 1; }
-  cp "$dir/warpkit_arginfo.h" "$1"
+  local h
+  for h in "${headers[@]}"; do
+    [ -f "$dir/$h" ] || { echo "gen_stub.php made no $h" >&2; return 1; }
+    cp "$dir/$h" "$1/$h"
+  done
 }
 
 if [ "${1:-}" = --arginfo ]; then
-  generate_arginfo "$header" && echo "wrote $header"
+  generate_arginfo . && echo "wrote ${headers[*]}"
   exit
 fi
 [ $# -eq 0 ] || { echo "usage: $0 [--arginfo]" >&2; exit 2; }
@@ -83,7 +88,7 @@ files_listed() {
   needed=$( {
     sed -n '/WARPKIT_SOURCES="/,/"/p' config.m4 | tr -s ' \t"' '\n' | grep -E '\.(cc|c|cpp)$'
     find src -type f
-    printf '%s\n' config.m4 php_warpkit.h warpkit.stub.php "$header"
+    printf '%s\n' config.m4 php_warpkit.h warpkit.stub.php warpkit_originals.stub.php "${headers[@]}"
   } | sort -u)
   for f in $(comm -23 <(printf '%s\n' "$needed") <(printf '%s\n' "$listed")); do
     echo "  package.xml lacks $f: add   <file name=\"$f\" role=\"src\"/>"
@@ -122,11 +127,16 @@ options_declared() {
 }
 
 arginfo_current() {
-  generate_arginfo "$work/warpkit_arginfo.h" || return 1
-  cmp -s "$work/warpkit_arginfo.h" "$header" && return
-  echo "  $header is not what gen_stub.php makes of warpkit.stub.php: run scripts/pecl-check.sh --arginfo"
-  diff -u "$header" "$work/warpkit_arginfo.h" | head -n 20
-  return 1
+  mkdir -p "$work/arginfo"
+  generate_arginfo "$work/arginfo" || return 1
+  local h stale=0
+  for h in "${headers[@]}"; do
+    cmp -s "$work/arginfo/$h" "$h" && continue
+    echo "  $h is not what gen_stub.php makes of warpkit.stub.php: run scripts/pecl-check.sh --arginfo"
+    diff -u "$h" "$work/arginfo/$h" | head -n 20
+    stale=1
+  done
+  [ "$stale" = 0 ]
 }
 
 # pecl with a PEAR of its own: PEAR's own PHP runs with -n and ext/xml, and php-config8.2 is a

@@ -147,6 +147,9 @@ for h in 7.4-zts 8.2 8.4-zts; do
     run_check "php's own tests ($h)" scripts/php-tests.sh --host "$h"
 done
 
+note "the quick loop: phpize, configure, make, make test on Debian's 8.2"
+run_check "make test after phpize (8.2)" scripts/quick-loop.sh
+
 note "PECL package: pecl package, pecl install into a throwaway copy of Debian's 8.2 extension folder"
 run_check "pecl package and install (8.2)" scripts/pecl-check.sh
 note "PHPUnit helper with Debian's PHPUnit on 8.2"

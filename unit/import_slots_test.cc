@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/clock/import_slots.h"
+#include "src/native/import_slots.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "src/clock/timeval.h"
+#include "src/native/timeval.h"
+
+using namespace warpkit;
 
 namespace {
 
@@ -20,7 +22,7 @@ class Normalize : public ::testing::TestWithParam<NormalizeCase> {};
 TEST_P(Normalize, CarriesMicrosecondsIntoSeconds)
 {
     const NormalizeCase &c = GetParam();
-    EXPECT_EQ(timeval_normalize(c.sec, c.usec), (warpkit_timeval{c.want_sec, c.want_usec}));
+    EXPECT_EQ(timeval_normalize(c.sec, c.usec), (TimeValue{c.want_sec, c.want_usec}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Normalize,
@@ -39,69 +41,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, Normalize,
 
 TEST(TimevalArithmetic, AddSubMulNormalise)
 {
-    warpkit_timeval r;
-    warpkit_timeval a{5, 700000}, b{1, 400000};
-    timeval_add(&r, &a, &b);
-    EXPECT_EQ(r, (warpkit_timeval{7, 100000}));
+    TimeValue r;
+    TimeValue a{5, 700000}, b{1, 400000};
+    r = timeval_add(a, b);
+    EXPECT_EQ(r, (TimeValue{7, 100000}));
 
-    warpkit_timeval c{5, 100000};
-    timeval_sub(&r, &c, &b);
-    EXPECT_EQ(r, (warpkit_timeval{3, 700000}));
+    TimeValue c{5, 100000};
+    r = timeval_sub(c, b);
+    EXPECT_EQ(r, (TimeValue{3, 700000}));
 
-    warpkit_timeval d{1, 500000};
-    timeval_mul(&r, &d, 3);
-    EXPECT_EQ(r, (warpkit_timeval{4, 500000}));
+    TimeValue d{1, 500000};
+    r = timeval_mul(d, 3);
+    EXPECT_EQ(r, (TimeValue{4, 500000}));
 
-    warpkit_timeval e{-2, 250000};  // -1.75 s
-    timeval_mul(&r, &e, -2);
-    EXPECT_EQ(r, (warpkit_timeval{3, 500000}));
+    TimeValue e{-2, 250000};  // -1.75 s
+    r = timeval_mul(e, -2);
+    EXPECT_EQ(r, (TimeValue{3, 500000}));
 }
 
 TEST(TimevalArithmetic, ResultMayAliasAnOperand)
 {
-    warpkit_timeval a{1, 600000};
-    timeval_add(&a, &a, &a);
-    EXPECT_EQ(a, (warpkit_timeval{3, 200000}));
-    timeval_sub(&a, &a, &a);
-    EXPECT_EQ(a, (warpkit_timeval{0, 0}));
+    TimeValue a{1, 600000};
+    a = timeval_add(a, a);
+    EXPECT_EQ(a, (TimeValue{3, 200000}));
+    a = timeval_sub(a, a);
+    EXPECT_EQ(a, (TimeValue{0, 0}));
 }
 
 TEST(TimevalArithmetic, SaturatesInsteadOfOverflowing)
 {
-    warpkit_timeval r;
-    const warpkit_timeval max{kMax, 999999}, min{kMin, 0}, one{1, 0}, tick{0, 1};
+    TimeValue r;
+    const TimeValue max{kMax, 999999}, min{kMin, 0}, one{1, 0}, tick{0, 1};
 
-    timeval_add(&r, &max, &tick);
+    r = timeval_add(max, tick);
     EXPECT_EQ(r, max);
-    timeval_add(&r, &max, &max);
+    r = timeval_add(max, max);
     EXPECT_EQ(r, max);
-    timeval_sub(&r, &min, &one);
+    r = timeval_sub(min, one);
     EXPECT_EQ(r, min);
-    timeval_sub(&r, &max, &min);
+    r = timeval_sub(max, min);
     EXPECT_EQ(r, max);
-    timeval_sub(&r, &min, &max);
+    r = timeval_sub(min, max);
     EXPECT_EQ(r, min);
 
-    const warpkit_timeval second{1, 0}, back{-1, 0};
-    timeval_mul(&r, &second, kMax);
-    EXPECT_EQ(r, (warpkit_timeval{kMax, 0}));
-    timeval_mul(&r, &max, kMax);
+    const TimeValue second{1, 0}, back{-1, 0};
+    r = timeval_mul(second, kMax);
+    EXPECT_EQ(r, (TimeValue{kMax, 0}));
+    r = timeval_mul(max, kMax);
     EXPECT_EQ(r, max);
-    timeval_mul(&r, &back, kMax);
-    EXPECT_EQ(r, (warpkit_timeval{-kMax, 0}));
-    timeval_mul(&r, &min, -1);
+    r = timeval_mul(back, kMax);
+    EXPECT_EQ(r, (TimeValue{-kMax, 0}));
+    r = timeval_mul(min, -1);
     EXPECT_EQ(r, max);
-    timeval_mul(&r, &min, kMin);
+    r = timeval_mul(min, kMin);
     EXPECT_EQ(r, max);
 }
 
 TEST(TimevalArithmetic, UnnormalisedInputsAreAccepted)
 {
     // Values read from a date object are stored as read; arithmetic still normalises them.
-    warpkit_timeval r;
-    const warpkit_timeval a{10, 3500000}, b{0, -2500000};
-    timeval_add(&r, &a, &b);
-    EXPECT_EQ(r, (warpkit_timeval{11, 0}));
+    TimeValue r;
+    const TimeValue a{10, 3500000}, b{0, -2500000};
+    r = timeval_add(a, b);
+    EXPECT_EQ(r, (TimeValue{11, 0}));
 }
 
 }  // namespace

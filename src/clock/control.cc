@@ -4,19 +4,22 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
-#include "src/functions/host_call.h"
+#include "src/engine/host_call.h"
+#include "src/engine/host_classes.h"
+
+namespace warpkit {
 
 namespace {
 
 // The "timestamp" of freeze and travel: a DateTimeInterface or an integer. Both parses are
 // quiet, so the only message is ours.
-bool read_timestamp_argument(zend_execute_data *execute_data, warpkit_timeval *out)
+bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out)
 {
     zval *object;
     if (ce_DateTimeInterface &&
         zend_parse_parameters_ex(ZEND_PARSE_PARAMS_QUIET, ZEND_NUM_ARGS(), "O", &object,
                                  ce_DateTimeInterface) == SUCCESS) {
-        if (timeval_from_datetime(out, object) == 0) {
+        if (instant_of_datetime(object, out)) {
             return true;
         }
     } else {
@@ -27,12 +30,12 @@ bool read_timestamp_argument(zend_execute_data *execute_data, warpkit_timeval *o
             return true;
         }
     }
-    warpkit::report(E_WARNING,
+    report(E_WARNING,
                     "This function accepts either (DateTimeInterface) OR (int) as arguments.");
     return false;
 }
 
-void sync_request_time(const warpkit_timeval &instant) noexcept
+void sync_request_time(const TimeValue &instant) noexcept
 {
     if (WARPKIT_G(sync_request_time)) {
         update_request_time(instant);
@@ -44,8 +47,8 @@ void sync_request_time(const warpkit_timeval &instant) noexcept
 template <typename SetClock>
 void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value, SetClock set_clock)
 {
-    warpkit::guarded([&] {
-        warpkit_timeval instant;
+    guarded([&] {
+        TimeValue instant;
         if (!read_timestamp_argument(execute_data, &instant)) {
             RETVAL_FALSE;
             return;
@@ -60,18 +63,22 @@ void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value,
 
 }  // namespace
 
+}  // namespace warpkit
+
+using namespace warpkit;
+
 WARPKIT_FUNCTION(warpkit_freeze)
 {
-    move_clock_to_argument(execute_data, return_value, [](const warpkit_timeval &instant) {
-        set_clock_mode(WARPKIT_MODE_FREEZE);
+    move_clock_to_argument(execute_data, return_value, [](const TimeValue &instant) {
+        set_clock_mode(MODE_FROZEN);
         WARPKIT_G(frozen_time) = instant;
     });
 }
 
 WARPKIT_FUNCTION(warpkit_travel)
 {
-    move_clock_to_argument(execute_data, return_value, [](const warpkit_timeval &instant) {
-        set_clock_mode(WARPKIT_MODE_TRAVEL);
+    move_clock_to_argument(execute_data, return_value, [](const TimeValue &instant) {
+        set_clock_mode(MODE_TRAVEL);
         WARPKIT_G(travel_origin) = read_real_clock();
         WARPKIT_G(travel_base) = instant;
     });
@@ -83,11 +90,10 @@ WARPKIT_FUNCTION(warpkit_scale)
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &factor) == FAILURE || factor < 0) {
         RETURN_FALSE;
     }
-    const warpkit_timeval now = read_real_clock();
-    warpkit_timeval mocked;
-    get_mock_timeval(&mocked, &now);  // in the mode in force before this call
+    const TimeValue now = read_real_clock();
+    const TimeValue mocked = mock_instant(now);  // in the mode in force before this call
     hrtime_clock_will_move();
-    set_clock_mode(WARPKIT_MODE_TRAVEL);
+    set_clock_mode(MODE_TRAVEL);
     WARPKIT_G(travel_origin) = now;
     WARPKIT_G(travel_base) = mocked;
     WARPKIT_G(scaling_factor) = static_cast<int64_t>(factor);
@@ -100,7 +106,7 @@ WARPKIT_FUNCTION(warpkit_return)
 {
     (void)execute_data;
     hrtime_clock_will_move();
-    set_clock_mode(WARPKIT_MODE_REALTIME);
+    set_clock_mode(MODE_REAL);
     hrtime_clock_moved();
     if (WARPKIT_G(sync_request_time)) {
         restore_request_time();

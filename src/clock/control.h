@@ -1,9 +1,9 @@
-// The operations through which a script steers the mock clock.
+// The PHP functions through which a script steers the mock clock.
 #pragma once
 
-#include "src/module/globals.h"
+#include "src/engine/globals.h"
 
-WARPKIT_FUNCTION(warpkit_freeze);
-WARPKIT_FUNCTION(warpkit_travel);
-WARPKIT_FUNCTION(warpkit_scale);
-WARPKIT_FUNCTION(warpkit_return);
+ZEND_FUNCTION(warpkit_freeze);
+ZEND_FUNCTION(warpkit_travel);
+ZEND_FUNCTION(warpkit_scale);
+ZEND_FUNCTION(warpkit_return);

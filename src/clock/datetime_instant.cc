@@ -1,8 +1,9 @@
 #include "src/clock/datetime_instant.h"
 
-#include "src/functions/host_call.h"
+#include "src/engine/host_call.h"
 
-using warpkit::HostValue;
+namespace warpkit {
+
 
 namespace {
 
@@ -18,22 +19,24 @@ bool whole_number(zval *value, zend_long *out) noexcept
 
 }  // namespace
 
-int timeval_from_datetime(warpkit_timeval *out, zval *object)
+bool instant_of_datetime(zval *object, TimeValue *out)
 {
     // A subclass may override either method; anything but a whole number is refused rather than
     // guessed at, so a bad answer never moves the clock.
     HostValue timestamp;
-    warpkit::call_method_with_n_params(object, "gettimestamp", timestamp.slot());
+    call_method_with_n_params(object, "gettimestamp", timestamp.slot());
     if (Z_TYPE_P(timestamp.deref()) != IS_LONG) {
-        return -1;
+        return false;
     }
     HostValue format = HostValue::of_string("u");
     HostValue usec_text;
-    warpkit::call_method_with_n_params(object, "format", usec_text.slot(), format.get());
+    call_method_with_n_params(object, "format", usec_text.slot(), format.get());
     zend_long usec;
     if (!whole_number(usec_text.deref(), &usec)) {
-        return -1;
+        return false;
     }
     *out = timeval_normalize(Z_LVAL_P(timestamp.deref()), usec);
-    return 0;
+    return true;
 }
+
+}  // namespace warpkit

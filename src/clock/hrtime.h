@@ -3,12 +3,14 @@
 // even when the clock is frozen, sent elsewhere or returned to real time.
 #pragma once
 
-#include "src/module/globals.h"
+#include "src/engine/globals.h"
+
+namespace warpkit {
 
 // Whether hrtime() follows the mock clock now.
 bool hrtime_follows_mock() noexcept;
 // What hrtime() shows now, in nanoseconds; `mocked_now` is the mocked instant.
-int64_t visible_hrtime_ns(const warpkit_timeval &mocked_now) noexcept;
+int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept;
 
 // Around every move of the clock that is not the passing of time (freeze, travel, scale, return,
 // the setting switched): the value shown before is where hrtime() goes on from.
@@ -17,3 +19,5 @@ void hrtime_clock_moved() noexcept;
 
 // Every request starts with the host's own hrtime().
 void hrtime_reset() noexcept;
+
+}  // namespace warpkit

@@ -4,14 +4,16 @@
 
 #include <ctime>
 
-#include "src/clock/travel.h"
+#include "src/native/travel.h"
+
+namespace warpkit {
 
 std::atomic<uint32_t> mocked_threads{0};
 
-void set_clock_mode(warpkit_mode mode) noexcept
+void set_clock_mode(ClockMode mode) noexcept
 {
-    const bool was = WARPKIT_G(mode) != WARPKIT_MODE_REALTIME;
-    const bool is = mode != WARPKIT_MODE_REALTIME;
+    const bool was = WARPKIT_G(mode) != MODE_REAL;
+    const bool is = mode != MODE_REAL;
     WARPKIT_G(mode) = mode;
     if (is && !was) {
         mocked_threads.fetch_add(1, std::memory_order_relaxed);
@@ -20,7 +22,7 @@ void set_clock_mode(warpkit_mode mode) noexcept
     }
 }
 
-warpkit_timeval read_real_clock() noexcept
+TimeValue read_real_clock() noexcept
 {
     struct timeval tv;
     if (gettimeofday(&tv, nullptr) != 0) {
@@ -30,27 +32,28 @@ warpkit_timeval read_real_clock() noexcept
     return {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
 }
 
-int get_mock_timeval(warpkit_timeval *out, const warpkit_timeval *now) noexcept
+TimeValue mock_instant(const TimeValue &now) noexcept
 {
     switch (WARPKIT_G(mode)) {
-        case WARPKIT_MODE_FREEZE:
-            *out = WARPKIT_G(frozen_time);
-            break;
-        case WARPKIT_MODE_TRAVEL: {
-            const warpkit_timeval t = now ? *now : read_real_clock();
-            *out = travel_instant(WARPKIT_G(travel_origin), WARPKIT_G(travel_base),
-                                  WARPKIT_G(scaling_factor), t);
-            break;
-        }
+        case MODE_FROZEN:
+            return WARPKIT_G(frozen_time);
+        case MODE_TRAVEL:
+            return travel_instant(WARPKIT_G(travel_origin), WARPKIT_G(travel_base),
+                                  WARPKIT_G(scaling_factor), now);
         default:
-            *out = now ? *now : read_real_clock();
-            break;
+            return now;
     }
-    return 0;
 }
+
+TimeValue mock_now() noexcept
+{
+    return WARPKIT_G(mode) == MODE_FROZEN ? WARPKIT_G(frozen_time) : mock_instant(read_real_clock());
+}
+
+}  // namespace warpkit
 
 WARPKIT_FUNCTION(warpkit_time)
 {
     (void)execute_data;
-    RETURN_LONG(static_cast<zend_long>(mock_now().sec));
+    RETURN_LONG(static_cast<zend_long>(warpkit::mock_now().sec));
 }

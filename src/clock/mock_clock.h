@@ -1,11 +1,13 @@
 // The mock clock: what instant PHP code sees now.
 #pragma once
 
-#include "src/module/globals.h"
-
 #include <atomic>
 
-warpkit_timeval read_real_clock() noexcept;
+#include "src/engine/globals.h"
+
+namespace warpkit {
+
+TimeValue read_real_clock() noexcept;
 
 // How many threads have a mocked clock now: while none has, no handler needs to look at its own
 // thread's state (on thread-safe engines a lookup of its own).
@@ -13,22 +15,18 @@ extern std::atomic<uint32_t> mocked_threads;
 
 inline bool clock_is_mocked() noexcept
 {
-    return mocked_threads.load(std::memory_order_relaxed) != 0 &&
-           WARPKIT_G(mode) != WARPKIT_MODE_REALTIME;
+    return mocked_threads.load(std::memory_order_relaxed) != 0 && WARPKIT_G(mode) != MODE_REAL;
 }
 
 // Sets the calling thread's clock mode, keeping count of the threads that are mocked.
-void set_clock_mode(warpkit_mode mode) noexcept;
+void set_clock_mode(ClockMode mode) noexcept;
 
-// The mocked instant; `now` is the real instant to compute from, or null to read the real clock.
-int get_mock_timeval(warpkit_timeval *out, const warpkit_timeval *now) noexcept;
+// The mocked instant when the real clock shows `now`.
+TimeValue mock_instant(const TimeValue &now) noexcept;
 
-// The mocked instant now, from the real clock.
-inline warpkit_timeval mock_now() noexcept
-{
-    warpkit_timeval now;
-    get_mock_timeval(&now, nullptr);
-    return now;
-}
+// The mocked instant now.
+TimeValue mock_now() noexcept;
 
-WARPKIT_FUNCTION(warpkit_time);
+}  // namespace warpkit
+
+ZEND_FUNCTION(warpkit_time);

@@ -5,14 +5,11 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 
+namespace warpkit {
+
 namespace {
 
 constexpr int64_t kNsPerSec = 1000000000;
-
-bool earlier(const warpkit_timeval &a, const warpkit_timeval &b) noexcept
-{
-    return a.sec < b.sec || (a.sec == b.sec && a.usec < b.usec);
-}
 
 struct timespec from_ns(__int128 ns) noexcept
 {
@@ -29,7 +26,7 @@ int sleep_real_part(const struct timespec *req, int64_t factor, __int128 *left_n
     const __int128 asked = static_cast<__int128>(req->tv_sec) * kNsPerSec + req->tv_nsec;
     const struct timespec real_req = from_ns(asked / factor);
     struct timespec real_rem = {0, 0};
-    if (warpkit::real_nanosleep(&real_req, &real_rem) == 0) {
+    if (real_nanosleep(&real_req, &real_rem) == 0) {
         return 0;
     }
     const int error = errno;
@@ -40,21 +37,20 @@ int sleep_real_part(const struct timespec *req, int64_t factor, __int128 *left_n
 
 }  // namespace
 
-int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
+int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
                         struct timespec *rem) noexcept
 {
     if (!req || req->tv_sec < 0 || req->tv_nsec < 0 || req->tv_nsec >= kNsPerSec) {
         errno = EINVAL;
         return -1;
     }
-    const warpkit_timeval before = mock_now();
-    const warpkit_timeval asked = {static_cast<int64_t>(req->tv_sec), req->tv_nsec / 1000};
-    warpkit_timeval target;
-    timeval_add(&target, &before, &asked);
+    const TimeValue before = mock_now();
+    const TimeValue asked = {static_cast<int64_t>(req->tv_sec), req->tv_nsec / 1000};
+    const TimeValue target = timeval_add(before, asked);
 
     int result = 0;
     int error = 0;
-    if (WARPKIT_G(mode) == WARPKIT_MODE_FREEZE) {
+    if (WARPKIT_G(mode) == MODE_FROZEN) {
         WARPKIT_G(frozen_time) = target;
     } else {
         const int64_t factor = WARPKIT_G(scaling_factor);
@@ -68,11 +64,10 @@ int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
         }
         // However the real part fell short, an uninterrupted sleep leaves the clock moved on by
         // all it asked for.
-        const warpkit_timeval shown = mock_now();
-        if (result == 0 && earlier(shown, target)) {
-            warpkit_timeval short_by;
-            timeval_sub(&short_by, &target, &shown);
-            timeval_add(&WARPKIT_G(travel_base), &WARPKIT_G(travel_base), &short_by);
+        const TimeValue shown = mock_now();
+        if (result == 0 && shown < target) {
+            const TimeValue short_by = timeval_sub(target, shown);
+            WARPKIT_G(travel_base) = timeval_add(WARPKIT_G(travel_base), short_by);
         }
     }
     now->instant = mock_now();
@@ -84,3 +79,5 @@ int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
     }
     return result;
 }
+
+}  // namespace warpkit

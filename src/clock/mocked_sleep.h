@@ -6,7 +6,11 @@
 
 #include <ctime>
 
-#include "src/clock/host_clock.h"
+#include "src/native/host_clock.h"
 
-int sleep_on_mock_clock(warpkit::MockedNow *now, const struct timespec *req,
+namespace warpkit {
+
+int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
                         struct timespec *rem) noexcept;
+
+}  // namespace warpkit

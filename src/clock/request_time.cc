@@ -1,5 +1,7 @@
 #include "src/clock/request_time.h"
 
+namespace warpkit {
+
 namespace {
 
 // $_SERVER as the script holds it, through a reference the script may have taken to it. The
@@ -9,7 +11,7 @@ namespace {
 zval *server_array(bool build) noexcept
 {
     if (build) {
-        warpkit::compat::build_server_array();
+        compat::build_server_array();
     }
     zval *server = zend_hash_str_find(&EG(symbol_table), ZEND_STRL("_SERVER"));
     if (!server) {
@@ -52,11 +54,11 @@ void discard(zval *saved) noexcept
 
 }  // namespace
 
-int update_request_time(const warpkit_timeval &instant) noexcept
+void update_request_time(const TimeValue &instant) noexcept
 {
     zval *server = server_array(true);
     if (!server) {
-        return 0;
+        return;
     }
     save_once(server, ZEND_STRL("REQUEST_TIME"), &WARPKIT_G(orig_request_time));
     save_once(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &WARPKIT_G(orig_request_time_float));
@@ -65,22 +67,20 @@ int update_request_time(const warpkit_timeval &instant) noexcept
     store(server, ZEND_STRL("REQUEST_TIME"), &value);
     ZVAL_DOUBLE(&value, static_cast<double>(instant.sec) + static_cast<double>(instant.usec) / 1e6);
     store(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &value);
-    return 0;
 }
 
-int restore_request_time() noexcept
+void restore_request_time() noexcept
 {
     // Nothing saved, nothing to do: a request that never moved the clock is left as it is.
     if (Z_ISUNDEF(WARPKIT_G(orig_request_time)) && Z_ISUNDEF(WARPKIT_G(orig_request_time_float))) {
-        return 0;
+        return;
     }
     zval *server = server_array(false);
     if (!server) {
-        return 0;
+        return;
     }
     put_back(server, ZEND_STRL("REQUEST_TIME"), &WARPKIT_G(orig_request_time));
     put_back(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &WARPKIT_G(orig_request_time_float));
-    return 0;
 }
 
 void discard_saved_request_time() noexcept
@@ -88,3 +88,5 @@ void discard_saved_request_time() noexcept
     discard(&WARPKIT_G(orig_request_time));
     discard(&WARPKIT_G(orig_request_time_float));
 }
+
+}  // namespace warpkit

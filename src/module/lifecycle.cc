@@ -4,17 +4,20 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
-#include "src/dateobj/classes.h"
+#include "src/engine/host_classes.h"
+#include "src/module/classes.h"
 #include "src/substitution/install.h"
+
+namespace warpkit {
 
 warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
 {
     (void)type;
     ZEND_TSRMLS_CACHE_UPDATE();
-    WARPKIT_STATE_ALLOCATE();
     register_settings(module_number);
     const bool classes = find_host_classes();
     capture_originals();
+    adopt_host_types();
     // The setting is fixed at system level: what it says now holds for every request.
     if (WARPKIT_G(func_override)) {
         substitute_host();
@@ -50,7 +53,7 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     restore_request_time();
     // A value that could not be put back ($_SERVER gone) must not leak into the next request.
     discard_saved_request_time();
-    set_clock_mode(WARPKIT_MODE_REALTIME);
+    set_clock_mode(MODE_REAL);
     WARPKIT_G(scaling_factor) = 1;
     hrtime_reset();
     return SUCCESS;
@@ -64,3 +67,5 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
     php_info_print_table_end();
     display_ini_entries(zend_module);
 }
+
+}  // namespace warpkit

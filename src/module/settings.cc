@@ -2,6 +2,8 @@
 #include "src/clock/hrtime.h"
 #include "src/module/lifecycle.h"
 
+namespace warpkit {
+
 namespace {
 
 // Switching sleeps to the mock clock (or back) while a script runs moves what hrtime() follows:
@@ -39,3 +41,5 @@ void unregister_settings(int module_number) noexcept
 {
     zend_unregister_ini_entries(module_number);
 }
+
+}  // namespace warpkit

@@ -6,11 +6,17 @@
 // handler itself decides per call, from the calling thread's clock.
 #pragma once
 
-#include "src/module/globals.h"
+#include "src/engine/globals.h"
+
+namespace warpkit {
 
 // Keeps the host's handler of every substituted function and method. Disabled host functions
 // keep none: they stay disabled for the module's own functions too.
 void capture_originals() noexcept;
+
+// Gives the module's functions named after a host function the host's parameter types where the
+// generated signatures cannot say them (PHP 7.4).
+void adopt_host_types() noexcept;
 
 // Gives the host's records the module's handler and keeps each original callable under its
 // "warpkit_orig_" name. Only with "warpkit.func_override" on.
@@ -21,3 +27,5 @@ void redirect_clock_reads() noexcept;
 
 // Puts back everything the three above changed; run before the module is unloaded.
 void undo_substitution() noexcept;
+
+}  // namespace warpkit

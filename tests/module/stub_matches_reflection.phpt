@@ -1,5 +1,5 @@
 --TEST--
-warpkit.stub.php and the loaded module agree on every function, class and method: names, parameters, types, defaults; each declaration has a one-line doc comment
+warpkit.stub.php with warpkit_originals.stub.php and the loaded module agree on every function, class and method: names, parameters, types, defaults; each declaration has a one-line doc comment
 --SKIPIF--
 <?php require __DIR__ . '/../skipif.inc'; warpkit_require(['php' => 80000]); ?>
 --FILE--
@@ -26,7 +26,9 @@ function warpkit_describe_callable(ReflectionFunctionAbstract $f): string
         }
         $params[] = $text;
     }
-    $return = $f->hasReturnType() ? ': ' . $f->getReturnType()
+    // A stub marks the host's tentative return types with a tag; PHP code cannot declare one.
+    $tentative = strpos((string) $f->getDocComment(), '@tentative-return-type') !== false;
+    $return = $f->hasReturnType() ? ($tentative ? ': tentative ' : ': ') . $f->getReturnType()
         : ($f->hasTentativeReturnType() ? ': tentative ' . $f->getTentativeReturnType() : '');
     $flags = ($f->isDeprecated() ? ' deprecated' : '') . ($f->returnsReference() ? ' by reference' : '');
     return '(' . implode(', ', $params) . ')' . $return . $flags;
@@ -51,7 +53,11 @@ PHP;
 // under another name, and only its methods count.
 $stub_side = "<?php\n" . $describe . <<<'PHP'
 
-$source = file_get_contents(STUB);
+$source = '';
+foreach (STUBS as $stub) {
+    $source .= preg_replace('/^<\?php\s*/', "\n", file_get_contents($stub));
+}
+$source = "<?php\n" . $source;
 $hosts = [];
 preg_match_all('/^class (\w+)/m', $source, $m);
 foreach ($m[1] as $class) {
@@ -138,7 +144,7 @@ function warpkit_lines(string $out): array
 
 $module_classes = array_map('strtolower', (new ReflectionExtension('warpkit'))->getClassNames());
 $stub = warpkit_lines(warpkit_run_child(strtr($stub_side, [
-    'STUB' => var_export(__DIR__ . '/../../warpkit.stub.php', true),
+    'STUBS' => var_export([__DIR__ . '/../../warpkit.stub.php', __DIR__ . '/../../warpkit_originals.stub.php'], true),
     'MODULE_CLASSES' => var_export($module_classes, true),
 ]), [], false));
 foreach (preg_grep('/^doc /', array_keys($stub)) as $key) {

@@ -1,6 +1,6 @@
-#include "src/functions/follow_clock.h"
+#include "src/substitution/handlers.h"
 
-#include "src/clock/host_clock.h"
+#include "src/native/host_clock.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/mocked_sleep.h"
 
@@ -48,7 +48,7 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
     if (row == ROW_GETTIMEOFDAY && !as_float) {
         return false;  // the array holds the zone's offset: the host's to work out
     }
-    const warpkit_timeval now = mock_now();
+    const TimeValue now = mock_now();
     if (row == ROW_TIME) {
         RETVAL_LONG(static_cast<zend_long>(now.sec));
     } else if (as_float) {
@@ -62,40 +62,12 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
     return true;
 }
 
+#define WARPKIT_ROW_HANDLER_FUNCTION(row, name, handler, own) handler<ROW_##row>,
+#define WARPKIT_ROW_HANDLER_METHOD(row, klass, name, handler) handler<ROW_##row>,
 const zif_handler substitute_handlers[ROW_COUNT] = {
-    follow_clock_directly<ROW_TIME>,
-    follow_clock<ROW_MKTIME>,
-    follow_clock<ROW_GMMKTIME>,
-    follow_clock<ROW_DATE>,
-    follow_clock<ROW_GMDATE>,
-    follow_clock<ROW_IDATE>,
-    follow_clock<ROW_GETDATE>,
-    follow_clock<ROW_LOCALTIME>,
-    follow_clock<ROW_STRTOTIME>,
-    follow_clock<ROW_STRFTIME>,
-    follow_clock<ROW_GMSTRFTIME>,
-    follow_clock_directly<ROW_MICROTIME>,
-    follow_clock_directly<ROW_GETTIMEOFDAY>,
-    follow_clock<ROW_UNIXTOJD>,
-    follow_clock<ROW_DATE_CREATE>,
-    follow_clock<ROW_DATE_CREATE_FROM_FORMAT>,
-    follow_clock<ROW_DATE_CREATE_IMMUTABLE>,
-    follow_clock<ROW_DATE_CREATE_IMMUTABLE_FROM_FORMAT>,
-    follow_clock<ROW_EASTER_DATE>,
-    follow_clock<ROW_EASTER_DAYS>,
-    follow_sleeps<ROW_SLEEP>,
-    follow_sleeps<ROW_USLEEP>,
-    follow_sleeps<ROW_TIME_NANOSLEEP>,
-    follow_sleeps<ROW_TIME_SLEEP_UNTIL>,
-    follow_hrtime<ROW_HRTIME>,
-    follow_clock<ROW_DATETIME_CONSTRUCT>,
-    follow_clock<ROW_DATETIME_CREATE_FROM_FORMAT>,
-    follow_clock<ROW_IMMUTABLE_CONSTRUCT>,
-    follow_clock<ROW_IMMUTABLE_CREATE_FROM_FORMAT>,
-    follow_clock<ROW_INTL_GET_NOW>,
-    follow_clock<ROW_INTL_CREATE_INSTANCE>,
-    follow_clock<ROW_INTL_GREGORIAN_CREATE_INSTANCE>,
-    follow_clock<ROW_INTL_GREGORIAN_CONSTRUCT>,
+    WARPKIT_ROWS(WARPKIT_ROW_HANDLER_FUNCTION, WARPKIT_ROW_HANDLER_METHOD)
 };
+#undef WARPKIT_ROW_HANDLER_FUNCTION
+#undef WARPKIT_ROW_HANDLER_METHOD
 
 }  // namespace warpkit

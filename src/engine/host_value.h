@@ -1,7 +1,7 @@
 // A move-only owner of one engine value: whatever it holds is released exactly once.
 #pragma once
 
-#include "src/module/globals.h"
+#include "src/engine/globals.h"
 
 namespace warpkit {
 

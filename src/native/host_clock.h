@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <ctime>
 
-#include "src/clock/timeval.h"
+#include "src/native/timeval.h"
 
 namespace warpkit {
 
 struct MockedNow {
-    warpkit_timeval instant;     // what the realtime clock reads
+    TimeValue instant;     // what the realtime clock reads
     int64_t monotonic_ns;        // what the monotonic clock reads, when has_monotonic
     bool has_monotonic;
     const void *frame;           // the call the instant is for

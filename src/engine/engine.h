@@ -1,10 +1,11 @@
 // The one gate through which the extension reaches the engine's headers: standard headers first,
-// then the engine's inside extern "C". Every other engine-facing file includes this one.
+// then the engine's inside extern "C". Every file above src/native reaches the engine through it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -26,10 +27,13 @@ extern "C" {
 #pragma GCC diagnostic pop
 
 #include "php_warpkit.h"
-#include "src/functions/compat.h"
+#include "src/engine/compat.h"
 
 ZEND_TSRMLS_CACHE_EXTERN()
 
-// Handlers never let a C++ exception reach the engine.
-#define WARPKIT_FUNCTION(name) void ZEND_FASTCALL zif_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept
-#define WARPKIT_METHOD(cls, name) void ZEND_FASTCALL zim_##cls##_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept
+// A PHP function of the module, as the generated argument information declares it. Its body is a
+// noexcept function of its own, so no C++ exception can ever reach the engine through it.
+#define WARPKIT_FUNCTION(name)                                                   \
+    static void warpkit_body_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept;      \
+    ZEND_FUNCTION(name) { warpkit_body_##name(execute_data, return_value); }     \
+    static void warpkit_body_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept

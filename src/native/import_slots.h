@@ -1,9 +1,10 @@
 // Redirecting a loaded object's imports of a C library function to a function of ours, and back.
 // Plain C++ over the ELF dynamic section: no engine headers.
 //
-// Code in the engine reads the real clock through its import slots (the global offset table) for
-// gettimeofday() and time(). Pointing those slots of the objects that hold the host's date
-// functions at the module's own readers lets the host's own code answer at a mocked instant.
+// Code in the engine reaches the clock and the sleeps of the C library (gettimeofday(), time(),
+// clock_gettime(), nanosleep(), usleep(), sleep()) through its import slots (the global offset
+// table). Pointing those slots of the objects that hold the host's date functions at the module's
+// own stand-ins lets the host's own code answer at a mocked instant.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,8 @@ namespace warpkit {
 
 struct ImportSlot {
     void **slot;     // the object's import slot
-    void *original;  // what it held before
+    void *original;     // what it held before
+    void *replacement;  // what it was pointed at
 };
 
 // Points every import slot of `symbol` in the loaded object that contains `address` at
@@ -21,7 +23,8 @@ struct ImportSlot {
 size_t redirect_imports(const void *address, const char *symbol, void *replacement,
                         ImportSlot *out, size_t capacity) noexcept;
 
-// Puts a slot back as it was.
+// Puts a slot back as it was, unless something else was written there since (another library
+// that redirected it after us): that one stays in force.
 void restore_import(const ImportSlot &slot) noexcept;
 
 // The start of the loaded object that contains `address`, or null.

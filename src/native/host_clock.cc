@@ -1,4 +1,4 @@
-#include "host_clock.h"
+#include "src/native/host_clock.h"
 
 #include <sys/time.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cerrno>
 
-#include "import_slots.h"
+#include "src/native/import_slots.h"
 
 namespace warpkit {
 
@@ -27,12 +27,12 @@ MockedNow *applying() noexcept
 
 enum Import { GETTIMEOFDAY, TIME, CLOCK_GETTIME, NANOSLEEP, USLEEP, SLEEP, IMPORT_COUNT };
 
-int read_gettimeofday(struct timeval *tv, void *tz) noexcept;
-time_t read_time(time_t *out) noexcept;
-int read_clock_gettime(clockid_t id, struct timespec *ts) noexcept;
-int read_nanosleep(const struct timespec *req, struct timespec *rem) noexcept;
-int read_usleep(useconds_t usec) noexcept;
-unsigned int read_sleep(unsigned int seconds) noexcept;
+int stand_in_gettimeofday(struct timeval *tv, void *tz) noexcept;
+time_t stand_in_time(time_t *out) noexcept;
+int stand_in_clock_gettime(clockid_t id, struct timespec *ts) noexcept;
+int stand_in_nanosleep(const struct timespec *req, struct timespec *rem) noexcept;
+int stand_in_usleep(useconds_t usec) noexcept;
+unsigned int stand_in_sleep(unsigned int seconds) noexcept;
 
 // What each import is, the module's stand-in, and what a call not answered by the module reaches:
 // the C library, or whatever the host's slot held before (another preloaded clock stays in force).
@@ -43,15 +43,15 @@ struct ImportInfo {
     bool adopted;
 };
 ImportInfo imports[IMPORT_COUNT] = {
-    {"gettimeofday", reinterpret_cast<void *>(&read_gettimeofday),
+    {"gettimeofday", reinterpret_cast<void *>(&stand_in_gettimeofday),
      reinterpret_cast<void *>(static_cast<int (*)(struct timeval *, void *)>(&::gettimeofday)), false},
-    {"time", reinterpret_cast<void *>(&read_time), reinterpret_cast<void *>(&::time), false},
-    {"clock_gettime", reinterpret_cast<void *>(&read_clock_gettime),
+    {"time", reinterpret_cast<void *>(&stand_in_time), reinterpret_cast<void *>(&::time), false},
+    {"clock_gettime", reinterpret_cast<void *>(&stand_in_clock_gettime),
      reinterpret_cast<void *>(&::clock_gettime), false},
-    {"nanosleep", reinterpret_cast<void *>(&read_nanosleep), reinterpret_cast<void *>(&::nanosleep),
+    {"nanosleep", reinterpret_cast<void *>(&stand_in_nanosleep), reinterpret_cast<void *>(&::nanosleep),
      false},
-    {"usleep", reinterpret_cast<void *>(&read_usleep), reinterpret_cast<void *>(&::usleep), false},
-    {"sleep", reinterpret_cast<void *>(&read_sleep), reinterpret_cast<void *>(&::sleep), false},
+    {"usleep", reinterpret_cast<void *>(&stand_in_usleep), reinterpret_cast<void *>(&::usleep), false},
+    {"sleep", reinterpret_cast<void *>(&stand_in_sleep), reinterpret_cast<void *>(&::sleep), false},
 };
 
 template <typename Fn>
@@ -60,7 +60,7 @@ Fn real(Import which) noexcept
     return reinterpret_cast<Fn>(imports[which].real);
 }
 
-int read_gettimeofday(struct timeval *tv, void *tz) noexcept
+int stand_in_gettimeofday(struct timeval *tv, void *tz) noexcept
 {
     const MockedNow *now = applying();
     if (!now) {
@@ -77,7 +77,7 @@ int read_gettimeofday(struct timeval *tv, void *tz) noexcept
     return 0;
 }
 
-time_t read_time(time_t *out) noexcept
+time_t stand_in_time(time_t *out) noexcept
 {
     const MockedNow *now = applying();
     if (!now) {
@@ -90,7 +90,7 @@ time_t read_time(time_t *out) noexcept
     return sec;
 }
 
-int read_clock_gettime(clockid_t id, struct timespec *ts) noexcept
+int stand_in_clock_gettime(clockid_t id, struct timespec *ts) noexcept
 {
     const MockedNow *now = applying();
     if (now && ts && id == CLOCK_REALTIME) {
@@ -106,7 +106,7 @@ int read_clock_gettime(clockid_t id, struct timespec *ts) noexcept
     return real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(id, ts);
 }
 
-int read_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
+int stand_in_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
 {
     MockedNow *now = applying();
     if (!now || !now->sleep_for) {
@@ -115,7 +115,7 @@ int read_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
     return now->sleep_for(now, req, rem);
 }
 
-int read_usleep(useconds_t usec) noexcept
+int stand_in_usleep(useconds_t usec) noexcept
 {
     MockedNow *now = applying();
     if (!now || !now->sleep_for) {
@@ -127,7 +127,7 @@ int read_usleep(useconds_t usec) noexcept
     return now->sleep_for(now, &req, &rem);
 }
 
-unsigned int read_sleep(unsigned int seconds) noexcept
+unsigned int stand_in_sleep(unsigned int seconds) noexcept
 {
     MockedNow *now = applying();
     if (!now || !now->sleep_for) {
@@ -162,7 +162,7 @@ size_t redirect_host_clock(const void *address) noexcept
 {
     const void *base = object_base(address);
     // The module's own calls must reach the C library, never its own stand-ins.
-    if (!base || base == object_base(reinterpret_cast<const void *>(&read_time))) {
+    if (!base || base == object_base(reinterpret_cast<const void *>(&stand_in_time))) {
         return 0;
     }
     if (already_redirected(base)) {

@@ -1,6 +1,10 @@
 // The module's classes: Warpkit and the four date subclasses.
 #pragma once
 
-#include "src/module/globals.h"
+#include "src/engine/globals.h"
+
+namespace warpkit {
 
 void register_module_classes() noexcept;
+
+}  // namespace warpkit

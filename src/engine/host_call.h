@@ -6,7 +6,7 @@
 // there. So no engine longjmp ever crosses a C++ frame that has live destructors.
 #pragma once
 
-#include "src/functions/host_value.h"
+#include "src/engine/host_value.h"
 
 namespace warpkit {
 

@@ -1,4 +1,4 @@
-#include "src/functions/host_call.h"
+#include "src/engine/host_call.h"
 
 #include <cstdarg>
 

@@ -1,4 +1,4 @@
-#include "import_slots.h"
+#include "src/native/import_slots.h"
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -193,7 +193,7 @@ size_t redirect_imports(const void *address, const char *symbol, void *replaceme
             if (original == replacement || !write_slot(object, slot, replacement)) {
                 continue;
             }
-            out[changed++] = {slot, original};
+            out[changed++] = {slot, original, replacement};
         }
     }
     return changed;
@@ -202,7 +202,8 @@ size_t redirect_imports(const void *address, const char *symbol, void *replaceme
 void restore_import(const ImportSlot &slot) noexcept
 {
     LoadedObject object;
-    if (slot.slot && locate(slot.slot, &object)) {
+    if (slot.slot && __atomic_load_n(slot.slot, __ATOMIC_SEQ_CST) == slot.replacement &&
+        locate(slot.slot, &object)) {
         write_slot(object, slot.slot, slot.original);
     }
 }

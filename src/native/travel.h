@@ -2,26 +2,28 @@
 // time elapsed since the travel began (origin) times the speed factor. Plain C++.
 #pragma once
 
-#include "timeval.h"
+#include "src/native/timeval.h"
+
+namespace warpkit {
 
 // The same, computed in 64 bits as long as nothing overflows (every real-life travel): false when
 // something would, and the saturating arithmetic must decide.
-inline bool travel_instant_exact(const warpkit_timeval &origin, const warpkit_timeval &base,
-                                 int64_t factor, const warpkit_timeval &now, warpkit_timeval *out)
+inline bool travel_instant_exact(const TimeValue &origin, const TimeValue &base, int64_t factor,
+                                 const TimeValue &now, TimeValue *out) noexcept
 {
     int64_t seconds, elapsed, scaled;
     if (__builtin_sub_overflow(now.sec, origin.sec, &seconds) ||
-        __builtin_mul_overflow(seconds, WARPKIT_USEC_PER_SEC, &elapsed) ||
+        __builtin_mul_overflow(seconds, kUsecPerSec, &elapsed) ||
         __builtin_add_overflow(elapsed, now.usec - origin.usec, &elapsed) ||
         __builtin_mul_overflow(elapsed, factor, &scaled) ||
         __builtin_add_overflow(scaled, base.usec, &scaled)) {
         return false;
     }
-    int64_t carry = scaled / WARPKIT_USEC_PER_SEC;
-    int64_t usec = scaled % WARPKIT_USEC_PER_SEC;
+    int64_t carry = scaled / kUsecPerSec;
+    int64_t usec = scaled % kUsecPerSec;
     if (usec < 0) {
         carry -= 1;
-        usec += WARPKIT_USEC_PER_SEC;
+        usec += kUsecPerSec;
     }
     int64_t sec;
     if (__builtin_add_overflow(base.sec, carry, &sec)) {
@@ -31,16 +33,14 @@ inline bool travel_instant_exact(const warpkit_timeval &origin, const warpkit_ti
     return true;
 }
 
-inline warpkit_timeval travel_instant(const warpkit_timeval &origin, const warpkit_timeval &base,
-                                      int64_t factor, const warpkit_timeval &now)
+inline TimeValue travel_instant(const TimeValue &origin, const TimeValue &base, int64_t factor,
+                                const TimeValue &now) noexcept
 {
-    warpkit_timeval out;
+    TimeValue out;
     if (travel_instant_exact(origin, base, factor, now, &out)) {
         return out;
     }
-    warpkit_timeval elapsed;
-    timeval_sub(&elapsed, &now, &origin);
-    timeval_mul(&elapsed, &elapsed, factor);
-    timeval_add(&out, &base, &elapsed);
-    return out;
+    return timeval_add(base, timeval_mul(timeval_sub(now, origin), factor));
 }
+
+}  // namespace warpkit

@@ -5,7 +5,7 @@
 
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
-#include "src/functions/rows.h"
+#include "src/substitution/rows.h"
 
 namespace warpkit {
 

@@ -1,0 +1,254 @@
+// Everything that differs between the engine versions the module builds against (7.4 to 8.5,
+// thread-safe or not). No other file tests PHP_VERSION_ID or ZTS.
+#pragma once
+
+// The result type of the module's lifecycle hooks.
+#if PHP_VERSION_ID >= 80000
+using warpkit_hook_result = zend_result;
+#else
+using warpkit_hook_result = int;
+#endif
+
+// The field a boolean setting writes: zend_bool before 8.0, bool from 8.0.
+#if PHP_VERSION_ID >= 80000
+using warpkit_ini_bool = bool;
+#else
+using warpkit_ini_bool = zend_bool;
+#endif
+
+// The argument information and function lists generated from warpkit.stub.php: PHP 8's own, or the
+// untyped legacy form PHP 7.4 understands.
+#if PHP_VERSION_ID >= 80000
+#define WARPKIT_ARGINFO_HEADER "warpkit_arginfo.h"
+#else
+#define WARPKIT_ARGINFO_HEADER "warpkit_legacy_arginfo.h"
+#endif
+
+namespace warpkit::compat {
+
+// A method call by name: the engine takes the object as a value before 8.0, as itself from 8.0.
+inline void call_method(zval *object, zend_class_entry *ce, const char *name, size_t length,
+                        zval *result, uint32_t count, zval *a1, zval *a2)
+{
+#if PHP_VERSION_ID >= 80000
+    zend_call_method(object ? Z_OBJ_P(object) : nullptr, ce, nullptr, name, length, result, count,
+                     a1, a2);
+#else
+    zend_call_method(object, ce, nullptr, name, length, result, count, a1, a2);
+#endif
+}
+
+// A function-list entry built at run time, for records whose handler is only known then.
+inline zend_function_entry function_entry(const char *name, zif_handler handler,
+                                          const zend_internal_arg_info *arg_info,
+                                          uint32_t num_args, uint32_t flags) noexcept
+{
+    zend_function_entry entry{};
+    entry.fname = name;
+    entry.handler = handler;
+    entry.arg_info = arg_info;
+    entry.num_args = num_args;
+    entry.flags = flags;
+    return entry;
+}
+
+// Adds methods to a class that is already registered. 7.4's registration also rewrites the class's
+// constructor, destructor and magic-method slots from the methods it registers: keep the class's.
+inline bool add_methods(zend_class_entry *ce, const zend_function_entry *entries) noexcept
+{
+#if PHP_VERSION_ID < 80000
+    zend_function *const slots[] = {ce->constructor, ce->destructor, ce->clone, ce->__call,
+                                    ce->__callstatic, ce->__tostring, ce->__get, ce->__set,
+                                    ce->__unset, ce->__isset, ce->__debugInfo, ce->serialize_func,
+                                    ce->unserialize_func};
+#endif
+    const bool added =
+        zend_register_functions(ce, entries, &ce->function_table, MODULE_PERSISTENT) == SUCCESS;
+#if PHP_VERSION_ID < 80000
+    ce->constructor = slots[0];
+    ce->destructor = slots[1];
+    ce->clone = slots[2];
+    ce->__call = slots[3];
+    ce->__callstatic = slots[4];
+    ce->__tostring = slots[5];
+    ce->__get = slots[6];
+    ce->__set = slots[7];
+    ce->__unset = slots[8];
+    ce->__isset = slots[9];
+    ce->__debugInfo = slots[10];
+    ce->serialize_func = slots[11];
+    ce->unserialize_func = slots[12];
+#endif
+    return added;
+}
+
+// A registered record's argument information in the form registration reads, so another record
+// can be registered with the same signature: registration takes class names as C strings (7.4
+// marks a nullable one with a leading "?"), which it turns into the engine's own names and lists
+// in a copy of its own. Built for the call to zend_register_functions() and released after it.
+class RegistrationArgInfo {
+public:
+    explicit RegistrationArgInfo(const zend_function *record) noexcept
+    {
+        const zend_internal_function &f = record->internal_function;
+        if (!f.arg_info) {
+            return;
+        }
+        count_ = f.num_args + 1 + ((f.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
+        const zend_internal_arg_info *source = f.arg_info - 1;
+        info_ = source;
+        // Without a type of any kind registration keeps the array itself: the record's own, which
+        // lives as long as the engine.
+        if (!(f.fn_flags & (ZEND_ACC_HAS_RETURN_TYPE | ZEND_ACC_HAS_TYPE_HINTS))) {
+            return;
+        }
+        copy_ = static_cast<zend_internal_arg_info *>(calloc(count_, sizeof *copy_));
+        names_ = static_cast<char **>(calloc(count_, sizeof *names_));
+        if (!copy_ || !names_) {
+            ok_ = false;
+            return;
+        }
+        memcpy(copy_, source, count_ * sizeof *copy_);
+        for (uint32_t i = 0; i < count_; ++i) {
+            if (!literal(&copy_[i].type, &names_[i])) {
+                ok_ = false;
+                return;
+            }
+        }
+        info_ = copy_;
+    }
+    ~RegistrationArgInfo()
+    {
+        for (uint32_t i = 0; names_ && i < count_; ++i) {
+            free(names_[i]);
+        }
+        free(names_);
+        free(copy_);
+    }
+    RegistrationArgInfo(const RegistrationArgInfo &) = delete;
+    RegistrationArgInfo &operator=(const RegistrationArgInfo &) = delete;
+
+    bool ok() const noexcept { return ok_; }
+    // The array's head (the return type and required count), and the entry's argument count.
+    const zend_internal_arg_info *head() const noexcept { return info_; }
+    uint32_t num_args() const noexcept { return count_ ? count_ - 1 : 0; }
+
+private:
+    static char *join(const char *prefix, const char *const *parts, uint32_t n) noexcept
+    {
+        size_t length = strlen(prefix) + 1;
+        for (uint32_t i = 0; i < n; ++i) {
+            length += strlen(parts[i]) + 1;
+        }
+        char *out = static_cast<char *>(malloc(length));
+        if (!out) {
+            return nullptr;
+        }
+        strcpy(out, prefix);
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i) {
+                strcat(out, "|");
+            }
+            strcat(out, parts[i]);
+        }
+        return out;
+    }
+
+    // Rewrites one registered type into its registration form; false when out of memory.
+    static bool literal(zend_type *type, char **owned) noexcept
+    {
+#if PHP_VERSION_ID >= 80000
+        const char *parts[16];
+        uint32_t n = 0;
+        if (ZEND_TYPE_HAS_LIST(*type)) {
+            const zend_type_list *list = ZEND_TYPE_LIST(*type);
+            for (uint32_t i = 0; i < list->num_types && n < 16; ++i) {
+                if (ZEND_TYPE_HAS_NAME(list->types[i])) {
+                    parts[n++] = ZSTR_VAL(ZEND_TYPE_NAME(list->types[i]));
+                }
+            }
+        } else if (ZEND_TYPE_HAS_NAME(*type)) {
+            parts[n++] = ZSTR_VAL(ZEND_TYPE_NAME(*type));
+        } else {
+            return true;
+        }
+        *owned = join("", parts, n);
+        if (!*owned) {
+            return false;
+        }
+        ZEND_TYPE_FULL_MASK(*type) &= ~(_ZEND_TYPE_NAME_BIT | _ZEND_TYPE_LIST_BIT);
+#ifdef _ZEND_TYPE_LITERAL_NAME_BIT
+        ZEND_TYPE_FULL_MASK(*type) |= _ZEND_TYPE_LITERAL_NAME_BIT;
+#else
+        ZEND_TYPE_FULL_MASK(*type) |= _ZEND_TYPE_NAME_BIT;
+#endif
+        type->ptr = *owned;
+        return true;
+#else
+        if (!ZEND_TYPE_IS_CLASS(*type)) {
+            return true;
+        }
+        const char *name = ZSTR_VAL(ZEND_TYPE_NAME(*type));
+        *owned = join(ZEND_TYPE_ALLOW_NULL(*type) ? "?" : "", &name, 1);
+        if (!*owned) {
+            return false;
+        }
+        *type = reinterpret_cast<zend_type>(*owned);
+        return true;
+#endif
+    }
+
+    const zend_internal_arg_info *info_ = nullptr;
+    zend_internal_arg_info *copy_ = nullptr;
+    char **names_ = nullptr;
+    uint32_t count_ = 0;
+    bool ok_ = true;
+};
+
+// PHP 7.4's argument information, generated untyped from the stub, cannot say a parameter's class;
+// 7.4 checks an internal function's declared classes itself (a TypeError), so a module function
+// that runs a host function's handler takes the host's types there. Later engines read the stub's.
+inline void adopt_host_types(zend_function *own, const zend_function *host) noexcept
+{
+#if PHP_VERSION_ID < 80000
+    const zend_internal_function &h = host->internal_function;
+    zend_internal_function &o = own->internal_function;
+    const uint32_t typed = ZEND_ACC_HAS_TYPE_HINTS | ZEND_ACC_HAS_RETURN_TYPE;
+    if (!h.arg_info || !(h.fn_flags & typed) || (o.fn_flags & typed) || o.num_args != h.num_args ||
+        (o.fn_flags & ZEND_ACC_VARIADIC) != (h.fn_flags & ZEND_ACC_VARIADIC)) {
+        return;
+    }
+    const uint32_t count = h.num_args + 1 + ((h.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
+    auto *info = static_cast<zend_internal_arg_info *>(malloc(count * sizeof(zend_internal_arg_info)));
+    if (!info) {
+        return;
+    }
+    // The engine frees a typed record's array and releases its class names (interned) with it.
+    memcpy(info, o.arg_info - 1, count * sizeof *info);
+    for (uint32_t i = 0; i < count; ++i) {
+        info[i].type = h.arg_info[static_cast<int>(i) - 1].type;
+    }
+    o.arg_info = info + 1;
+    o.fn_flags |= h.fn_flags & typed;
+#else
+    (void)own;
+    (void)host;
+#endif
+}
+
+// Builds $_SERVER now if the engine has not yet (it does only for scripts that name it).
+inline void build_server_array() noexcept
+{
+    static char name[] = "_SERVER";  // 7.4 takes the name as char *
+    zend_is_auto_global_str(name, sizeof name - 1);
+}
+
+// The setting that disables host functions, as the engine reads it at startup.
+inline const char *disabled_functions() noexcept
+{
+    static char key[] = "disable_functions";  // 7.4 takes the name as char *
+    const char *list = zend_ini_string(key, sizeof key - 1, 0);
+    return list ? list : "";
+}
+
+}  // namespace warpkit::compat

@@ -1,0 +1,49 @@
+// The module's per-thread state, kept through the engine's module globals: one block per thread on
+// thread-safe engines, one block otherwise, built by the engine before startup and freed by it at
+// shutdown. Every default is stated here, once.
+#pragma once
+
+#include "src/engine/engine.h"
+#include "src/native/timeval.h"
+
+namespace warpkit {
+
+enum ClockMode : int32_t {
+    MODE_REAL = 0,
+    MODE_FROZEN = 1,
+    MODE_TRAVEL = 2,
+};
+
+}  // namespace warpkit
+
+ZEND_BEGIN_MODULE_GLOBALS(warpkit)
+    // Settings; the engine writes them from php.ini when it registers them.
+    zend_long func_override = 1;      // "warpkit.func_override"
+    zend_long sync_request_time = 1;  // "warpkit.sync_request_time"
+    warpkit_ini_bool mock_sleep = 0;  // "warpkit.mock_sleep"
+
+    // The mock clock.
+    warpkit::ClockMode mode = warpkit::MODE_REAL;
+    warpkit::TimeValue frozen_time = {0, 0};
+    warpkit::TimeValue travel_origin = {0, 0};  // real instant the current travel started at
+    warpkit::TimeValue travel_base = {0, 0};    // mocked instant at that start; kept whole rather
+                                                // than as an offset from origin, which overflows
+                                                // near the 64-bit limits
+    int64_t scaling_factor = 1;
+
+    // REQUEST_TIME and REQUEST_TIME_FLOAT saved by the first update; undefined when none is held.
+    zval orig_request_time = {};
+    zval orig_request_time_float = {};
+
+    // hrtime() while it follows the mock clock: the value it showed at the anchor, and the mocked
+    // instant of the anchor; on the real clock, what it adds to the host's so it never goes back.
+    int64_t hrtime_base_ns = 0;
+    warpkit::TimeValue hrtime_anchor = {0, 0};
+    int64_t hrtime_offset_ns = 0;
+    int64_t hrtime_held_ns = 0;  // the value shown just before the clock is moved
+
+    bool bailout_pending = false;  // a host call bailed out; unwinding our frames before re-raising
+ZEND_END_MODULE_GLOBALS(warpkit)
+
+ZEND_EXTERN_MODULE_GLOBALS(warpkit)
+#define WARPKIT_G(v) ZEND_MODULE_GLOBALS_ACCESSOR(warpkit, v)

@@ -1,0 +1,166 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: def360c251031e412747f81e5f900f67de8ac71d */
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_freeze, 0, 0, 1)
+	ZEND_ARG_INFO(0, timestamp)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_travel arginfo_warpkit_freeze
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_scale, 0, 0, 1)
+	ZEND_ARG_INFO(0, scale)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_return, 0, 0, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_time arginfo_warpkit_return
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_mktime, 0, 0, 1)
+	ZEND_ARG_INFO(0, hour)
+	ZEND_ARG_INFO(0, minute)
+	ZEND_ARG_INFO(0, second)
+	ZEND_ARG_INFO(0, month)
+	ZEND_ARG_INFO(0, day)
+	ZEND_ARG_INFO(0, year)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_gmmktime arginfo_warpkit_mktime
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_date, 0, 0, 1)
+	ZEND_ARG_INFO(0, format)
+	ZEND_ARG_INFO(0, timestamp)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_gmdate arginfo_warpkit_date
+
+#define arginfo_warpkit_idate arginfo_warpkit_date
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_getdate, 0, 0, 0)
+	ZEND_ARG_INFO(0, timestamp)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_localtime, 0, 0, 0)
+	ZEND_ARG_INFO(0, timestamp)
+	ZEND_ARG_INFO(0, associative)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_strtotime, 0, 0, 1)
+	ZEND_ARG_INFO(0, datetime)
+	ZEND_ARG_INFO(0, baseTimestamp)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_strftime arginfo_warpkit_date
+
+#define arginfo_warpkit_gmstrftime arginfo_warpkit_date
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_microtime, 0, 0, 0)
+	ZEND_ARG_INFO(0, as_float)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_gettimeofday arginfo_warpkit_microtime
+
+#define arginfo_warpkit_unixtojd arginfo_warpkit_getdate
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_date_create, 0, 0, 0)
+	ZEND_ARG_INFO(0, datetime)
+	ZEND_ARG_INFO(0, timezone)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_date_create_from_format, 0, 0, 2)
+	ZEND_ARG_INFO(0, format)
+	ZEND_ARG_INFO(0, datetime)
+	ZEND_ARG_INFO(0, timezone)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_date_create_immutable arginfo_warpkit_date_create
+
+#define arginfo_warpkit_date_create_immutable_from_format arginfo_warpkit_date_create_from_format
+
+#define arginfo_class_Warpkit_freeze arginfo_warpkit_freeze
+
+#define arginfo_class_Warpkit_travel arginfo_warpkit_freeze
+
+#define arginfo_class_Warpkit_scale arginfo_warpkit_scale
+
+#define arginfo_class_Warpkit_return arginfo_warpkit_return
+
+
+ZEND_FUNCTION(warpkit_freeze);
+ZEND_FUNCTION(warpkit_travel);
+ZEND_FUNCTION(warpkit_scale);
+ZEND_FUNCTION(warpkit_return);
+ZEND_FUNCTION(warpkit_time);
+ZEND_FUNCTION(warpkit_mktime);
+ZEND_FUNCTION(warpkit_gmmktime);
+ZEND_FUNCTION(warpkit_date);
+ZEND_FUNCTION(warpkit_gmdate);
+ZEND_FUNCTION(warpkit_idate);
+ZEND_FUNCTION(warpkit_getdate);
+ZEND_FUNCTION(warpkit_localtime);
+ZEND_FUNCTION(warpkit_strtotime);
+ZEND_FUNCTION(warpkit_strftime);
+ZEND_FUNCTION(warpkit_gmstrftime);
+ZEND_FUNCTION(warpkit_microtime);
+ZEND_FUNCTION(warpkit_gettimeofday);
+ZEND_FUNCTION(warpkit_unixtojd);
+ZEND_FUNCTION(warpkit_date_create);
+ZEND_FUNCTION(warpkit_date_create_from_format);
+ZEND_FUNCTION(warpkit_date_create_immutable);
+ZEND_FUNCTION(warpkit_date_create_immutable_from_format);
+
+
+static const zend_function_entry ext_functions[] = {
+	ZEND_FE(warpkit_freeze, arginfo_warpkit_freeze)
+	ZEND_FE(warpkit_travel, arginfo_warpkit_travel)
+	ZEND_FE(warpkit_scale, arginfo_warpkit_scale)
+	ZEND_FE(warpkit_return, arginfo_warpkit_return)
+	ZEND_FE(warpkit_time, arginfo_warpkit_time)
+	ZEND_FE(warpkit_mktime, arginfo_warpkit_mktime)
+	ZEND_FE(warpkit_gmmktime, arginfo_warpkit_gmmktime)
+	ZEND_FE(warpkit_date, arginfo_warpkit_date)
+	ZEND_FE(warpkit_gmdate, arginfo_warpkit_gmdate)
+	ZEND_FE(warpkit_idate, arginfo_warpkit_idate)
+	ZEND_FE(warpkit_getdate, arginfo_warpkit_getdate)
+	ZEND_FE(warpkit_localtime, arginfo_warpkit_localtime)
+	ZEND_FE(warpkit_strtotime, arginfo_warpkit_strtotime)
+	ZEND_FE(warpkit_strftime, arginfo_warpkit_strftime)
+	ZEND_FE(warpkit_gmstrftime, arginfo_warpkit_gmstrftime)
+	ZEND_FE(warpkit_microtime, arginfo_warpkit_microtime)
+	ZEND_FE(warpkit_gettimeofday, arginfo_warpkit_gettimeofday)
+	ZEND_FE(warpkit_unixtojd, arginfo_warpkit_unixtojd)
+	ZEND_FE(warpkit_date_create, arginfo_warpkit_date_create)
+	ZEND_FE(warpkit_date_create_from_format, arginfo_warpkit_date_create_from_format)
+	ZEND_FE(warpkit_date_create_immutable, arginfo_warpkit_date_create_immutable)
+	ZEND_FE(warpkit_date_create_immutable_from_format, arginfo_warpkit_date_create_immutable_from_format)
+	ZEND_FE_END
+};
+
+
+static const zend_function_entry class_Warpkit_methods[] = {
+	ZEND_ME_MAPPING(freeze, warpkit_freeze, arginfo_class_Warpkit_freeze, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(travel, warpkit_travel, arginfo_class_Warpkit_travel, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(scale, warpkit_scale, arginfo_class_Warpkit_scale, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(return, warpkit_return, arginfo_class_Warpkit_return, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_FE_END
+};
+
+
+static const zend_function_entry class_WarpkitDateTime_methods[] = {
+	ZEND_FE_END
+};
+
+
+static const zend_function_entry class_WarpkitDateTimeImmutable_methods[] = {
+	ZEND_FE_END
+};
+
+
+static const zend_function_entry class_WarpkitOrigDateTime_methods[] = {
+	ZEND_FE_END
+};
+
+
+static const zend_function_entry class_WarpkitOrigDateTimeImmutable_methods[] = {
+	ZEND_FE_END
+};
