@@ -31,6 +31,16 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
             'TravelsInTearDown::testPasses' => 'error LogicException',
             'TravelsInTearDown::testTheClockIsReal' => 'passed',
         ];
+        if (class_exists(\Illuminate\Foundation\Testing\TestCase::class)) {
+            yield 'InteractsWithWarpkit and Laravel\'s tearDown()' => ['laravel/phpunit.xml', [
+                'TravelsAndFails::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
+                'CheckedAfterFailure::testTheClockIsReal' => 'passed',
+                'ThrowsInATravelCallback::testThrows' => 'error RuntimeException',
+                'CheckedAfterError::testTheClockIsReal' => 'passed',
+                'FreezesTimeAndPasses::testPasses' => 'passed',
+                'CheckedAfterPass::testTheClockIsReal' => 'passed',
+            ]];
+        }
         if (self::phpunitMajor() >= 10) {
             yield 'RealClockExtension' => ['extension/phpunit.xml', $extension + [
                 'FreezesAfterClass::testPasses' => 'passed',
