@@ -1,33 +1,64 @@
 #!/usr/bin/env bash
-# Tests the PHPUnit helper in phpunit/ on Debian's PHP 8.2 with the module: its own test suite with
-# Debian's PHPUnit, then a throwaway project that requires it by path with Debian's Composer
-# (offline, Packagist off) and runs a test case that uses it from that project's autoloader.
+# Tests the PHPUnit helper in phpunit/ with the module, on two PHPUnit majors:
+#   debian12  Debian 12's PHP 8.2 and PHPUnit 9.6 (phpunit/phpunit-9.xml): the helper's own suite,
+#             its Carbon bridge (php-nesbot-carbon; the Laravel and Symfony ones skip, Debian 12
+#             has neither package), then a throwaway project that requires the helper by path with
+#             Debian's Composer (offline, Packagist off) and runs a test case from its autoloader;
+#   trixie    Debian 13's PHP 8.4 and PHPUnit 11.5 in the Debian 13 root (phpunit/phpunit.xml.dist):
+#             the same suite with every bridge against the root's Laravel 10.48, symfony/clock 6.4
+#             and Carbon, none skipped; the module built there with the root's phpize.
 #
-#   scripts/phpunit-helper-tests.sh [phpunit arguments...]
+#   scripts/phpunit-helper-tests.sh [debian12] [trixie] [-- phpunit arguments...]   (default: both)
 #
-# Needs the Debian packages phpunit and composer (scripts/packages.sh). Exits non-zero on any
-# failure.
+# The Debian 13 root is WARPKIT_TRIXIE_ROOT, else roots/trixie in the cache (scripts/root.sh trixie
+# makes it); it is entered with chroot in a mount namespace of this script's own, with this clone's
+# phpunit/ bound into it, so nothing stays mounted. Needs root for that leg, and the Debian packages
+# phpunit and composer for the other (scripts/packages.sh). The last line is
+# "phpunit helper: N passed, N failed"; exits non-zero on any failure.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/host.sh" 8.2 > /dev/null
-so=$("$root/scripts/build.sh" 8.2 | tail -n 1)
-for tool in /usr/bin/phpunit /usr/bin/composer; do
-  [ -x "$tool" ] || { echo "missing $tool: install Debian's phpunit and composer (scripts/packages.sh)" >&2; exit 1; }
+cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+legs=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    debian12 | trixie) legs+=("$1"); shift ;;
+    --) shift; break ;;
+    *) echo "usage: $0 [debian12] [trixie] [-- phpunit arguments...]" >&2; exit 2 ;;
+  esac
 done
+[ ${#legs[@]} -gt 0 ] || legs=(debian12 trixie)
+phpunit_args=("$@")
 
-# -n: no php.ini, so Debian's conf.d stays out; what PHPUnit needs is loaded by hand.
-php=(/usr/bin/php8.2 -n -d extension=calendar -d "extension=$so")
-for ext in dom xml xmlwriter mbstring tokenizer; do php+=(-d "extension=$ext"); done
+# -n: no php.ini, so Debian's conf.d (Xdebug, pcov in Debian 13's) stays out; what PHPUnit, Laravel
+# and the tests need is loaded by hand.
+php_flags() {  # php_flags <warpkit.so>
+  printf '%s\n' -n -d extension=calendar -d "extension=$1"
+  local ext
+  for ext in ctype dom xml xmlwriter mbstring tokenizer; do printf '%s\n' -d "extension=$ext"; done
+}
 
-echo "== the helper's tests"
-(cd "$root/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit.xml.dist "$@")
+debian12() {
+  "$root/scripts/host.sh" 8.2 > /dev/null
+  local so tool
+  so=$("$root/scripts/build.sh" 8.2 | tail -n 1)
+  [ -f "$so" ] || { echo "no module built for 8.2" >&2; return 1; }
+  for tool in /usr/bin/phpunit /usr/bin/composer; do
+    [ -x "$tool" ] || { echo "missing $tool: install Debian's phpunit and composer (scripts/packages.sh)" >&2; return 1; }
+  done
+  local php
+  mapfile -t php < <(echo /usr/bin/php8.2; php_flags "$so")
 
-echo "== a project that requires the helper by path"
-project=$(mktemp -d "${TMPDIR:-/tmp}/warpkit-phpunit-project.XXXXXX")
-trap 'rm -rf "$project"' EXIT
-mkdir -p "$project/tests"
-cat > "$project/composer.json" <<EOF
+  echo "== the helper's tests and bridges: PHPUnit 9.6 on Debian 12's PHP 8.2"
+  (cd "$root/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit-9.xml "${phpunit_args[@]+"${phpunit_args[@]}"}")
+
+  echo "== a project that requires the helper by path"
+  local project
+  project=$(mktemp -d "${TMPDIR:-/tmp}/warpkit-phpunit-project.XXXXXX")
+  # shellcheck disable=SC2064  # the folder is known now; each leg runs in a process of its own
+  trap "rm -rf '$project'" EXIT
+  mkdir -p "$project/tests"
+  cat > "$project/composer.json" <<EOF
 {
     "name": "example/clock-user",
     "require": {"warpkit/phpunit": "*@dev"},
@@ -37,7 +68,7 @@ cat > "$project/composer.json" <<EOF
     ]
 }
 EOF
-cat > "$project/tests/ProjectTest.php" <<'EOF'
+  cat > "$project/tests/ProjectTest.php" <<'EOF'
 <?php
 
 declare(strict_types=1);
@@ -63,7 +94,86 @@ final class ProjectTest extends TestCase
     }
 }
 EOF
-# Composer checks the platform: ext-warpkit is one of the helper's requirements.
-(cd "$project" && COMPOSER_HOME="$project/.composer" "${php[@]}" -d extension=phar /usr/bin/composer \
-    install --no-interaction --no-progress --no-plugins)
-(cd "$project" && "${php[@]}" /usr/bin/phpunit --bootstrap vendor/autoload.php tests)
+  # Composer checks the platform: ext-warpkit is one of the helper's requirements.
+  (cd "$project" && COMPOSER_HOME="$project/.composer" "${php[@]}" -d extension=phar /usr/bin/composer \
+      install --no-interaction --no-progress --no-plugins)
+  (cd "$project" && "${php[@]}" /usr/bin/phpunit --bootstrap vendor/autoload.php tests)
+}
+
+# In the root: builds the module with the root's phpize where its sources changed, then runs the
+# suite. Runs as this script itself inside the chroot (WARPKIT_IN_TRIXIE=1), from /var/tmp/$work.
+trixie_inside() {
+  local work=/var/tmp/$1 so
+  shift
+  so=$work/ext/modules/warpkit.so
+  if [ ! -f "$so" ] || [ -e "$work/ext/.changed" ]; then
+    echo "== building the module with Debian 13's phpize8.4"
+    (cd "$work/ext" && { phpize8.4 && ./configure --enable-warpkit --with-php-config=php-config8.4 &&
+        make -j"$(nproc)"; } > build.log 2>&1) || { tail -n 30 "$work/ext/build.log" >&2; return 1; }
+    rm -f "$work/ext/.changed"
+  fi
+  local php
+  mapfile -t php < <(echo /usr/bin/php8.4; php_flags "$so")
+  echo "== the helper's tests and bridges: PHPUnit $(phpunit --version | awk '{print $2; exit}') on Debian 13's PHP 8.4"
+  # Every bridge's framework is in the root: a skipped test is a failure here.
+  cd "$work/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit.xml.dist --fail-on-skipped "$@"
+}
+
+trixie() {
+  local troot=${WARPKIT_TRIXIE_ROOT:-$cache/roots/trixie}
+  if [ ! -x "$troot/usr/bin/php8.4" ] || [ ! -x "$troot/usr/bin/phpunit" ]; then
+    echo "no Debian 13 root with php8.4 and phpunit at $troot: make it with scripts/root.sh trixie, or set WARPKIT_TRIXIE_ROOT" >&2
+    return 1
+  fi
+  [ "$(id -u)" -eq 0 ] || { echo "the Debian 13 leg needs root (mount, chroot)" >&2; return 1; }
+  troot=$(cd "$troot" && pwd)
+  # One folder per clone in the root, as build.sh keeps one build per clone.
+  local work ext f
+  work=warpkit-phpunit-$(printf '%s' "$root" | md5sum | cut -c1-8)
+  ext=$troot/var/tmp/$work/ext
+  mkdir -p "$ext" "$troot/var/tmp/$work/phpunit" "$troot/var/tmp/$work/scripts"
+  # Copy only what changed (by content), and mark the build to be redone.
+  while IFS= read -r -d '' f; do
+    if ! cmp -s "$root/$f" "$ext/$f"; then
+      mkdir -p "$ext/$(dirname "$f")"
+      cp "$root/$f" "$ext/$f"
+      touch "$ext/.changed"
+    fi
+  done < <(cd "$root" && find config.m4 php_warpkit.h warpkit.stub.php src -type f -print0)
+  cp "$0" "$troot/var/tmp/$work/scripts/phpunit-helper-tests.sh"
+  unshare --mount --propagation private /bin/bash -c '
+    set -euo pipefail
+    troot=$1 work=$2 source=$3
+    shift 3
+    mount -t proc proc "$troot/proc"
+    mount --rbind /dev "$troot/dev"
+    mount --make-rslave "$troot/dev"
+    mount --bind "$source" "$troot/var/tmp/$work/phpunit"
+    exec chroot "$troot" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      HOME=/root TERM="${TERM:-dumb}" WARPKIT_IN_TRIXIE=1 \
+      /bin/bash "/var/tmp/$work/scripts/phpunit-helper-tests.sh" -- "$work" "$@"
+  ' mount-and-chroot "$troot" "$work" "$root/phpunit" "${phpunit_args[@]+"${phpunit_args[@]}"}"
+}
+
+if [ -n "${WARPKIT_IN_TRIXIE:-}" ]; then
+  trixie_inside "${phpunit_args[@]}"
+  exit
+fi
+# Each leg in a process of its own, where set -e holds (it does not within an if).
+if [ -n "${WARPKIT_PHPUNIT_LEG:-}" ]; then
+  "${legs[0]}"
+  exit
+fi
+
+passed=0
+failed=0
+for leg in "${legs[@]}"; do
+  if WARPKIT_PHPUNIT_LEG=1 "$0" "$leg" -- "${phpunit_args[@]+"${phpunit_args[@]}"}"; then
+    passed=$((passed + 1))
+  else
+    echo "phpunit helper: the $leg leg failed" >&2
+    failed=$((failed + 1))
+  fi
+done
+echo "phpunit helper: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -27,6 +27,14 @@ final class ClockControl
         }
     }
 
+    /** The real clock again, where the module is loaded; nothing otherwise. */
+    public static function backToReal(): void
+    {
+        if (\extension_loaded('warpkit')) {
+            \warpkit_return();
+        }
+    }
+
     /** A Unix timestamp, a DateTimeInterface, or a date text read by DateTimeImmutable. */
     public static function instant(int|string|\DateTimeInterface $at): int|\DateTimeInterface
     {
@@ -41,6 +49,41 @@ final class ClockControl
         } catch (\Exception $e) {
             throw new \InvalidArgumentException("Not an instant: '$at'.", 0, $e);
         }
+    }
+
+    /**
+     * Whether the mock clock stands still (frozen, or travelling at factor 0): the mocked instant
+     * does not move while a real microsecond passes. Read this way because the module cannot yet be
+     * asked its state; the one place to switch once it can.
+     */
+    public static function isFrozen(): bool
+    {
+        if (!\function_exists('warpkit_date_create_immutable')) {
+            return false;
+        }
+        $mocked = self::mockedMicroseconds();
+        $real = (new \WarpkitOrigDateTimeImmutable())->format('Uu');
+        while ((new \WarpkitOrigDateTimeImmutable())->format('Uu') === $real) {
+            // a real microsecond at most
+        }
+        return self::mockedMicroseconds() === $mocked;
+    }
+
+    /** The instant $seconds (to the microsecond) after $at. */
+    public static function later(\DateTimeImmutable $at, float|int $seconds): \DateTimeImmutable
+    {
+        $whole = (int) \floor($seconds);
+        $micro = (int) \round(($seconds - $whole) * 1e6);
+        // In UTC: a relative "+N seconds" then never meets a change of the zone's offset.
+        return $at->setTimezone(new \DateTimeZone('UTC'))
+            ->modify(\sprintf('%+d seconds %+d usec', $whole, $micro))
+            ->setTimezone($at->getTimezone());
+    }
+
+    private static function mockedMicroseconds(): string
+    {
+        $now = \warpkit_date_create_immutable('now');
+        return $now instanceof \DateTimeImmutable ? $now->format('Uu') : '';
     }
 
     /** The instant a test is frozen at: its method's #[Freeze] or @freeze, else its class's, else none. */

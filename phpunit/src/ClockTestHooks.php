@@ -19,9 +19,7 @@ trait ClockTestHooks
     #[\PHPUnit\Framework\Attributes\Before]
     public function warpkitClockBeforeTest(): void
     {
-        if (\extension_loaded('warpkit')) {
-            \warpkit_return();
-        }
+        ClockControl::backToReal();
         $at = ClockControl::frozenInstantFor(static::class, $this->warpkitTestMethod());
         if ($at !== null) {
             $this->freezeClock($at);
@@ -36,9 +34,7 @@ trait ClockTestHooks
     #[\PHPUnit\Framework\Attributes\After]
     public function warpkitClockAfterTest(): void
     {
-        if (\extension_loaded('warpkit')) {
-            \warpkit_return();
-        }
+        ClockControl::backToReal();
     }
 
     /** Stops the clock at the instant; returns it as the clock now shows it. */

@@ -4,6 +4,7 @@ declare(strict_types=1);
 
 namespace Warpkit\PHPUnit\Tests;
 
+use PHPUnit\Framework\Attributes\DataProvider;
 use PHPUnit\Framework\TestCase;
 use Warpkit\PHPUnit\MocksClock;
 
@@ -32,6 +33,7 @@ final class ClockControlTest extends TestCase
     }
 
     /** @dataProvider instants */
+    #[DataProvider('instants')]
     public function testFreezeStopsTheClockAtTheInstant(int|string|\DateTimeInterface $at, string $expected): void
     {
         $shown = $this->freezeClock($at);
@@ -73,6 +75,7 @@ final class ClockControlTest extends TestCase
      * @dataProvider refusals
      * @param callable(self): mixed $refused
      */
+    #[DataProvider('refusals')]
     public function testARefusalThrowsAndLeavesTheClockAsItWas(callable $refused): void
     {
         $this->freezeClock(5000);

@@ -4,6 +4,7 @@ declare(strict_types=1);
 
 namespace Warpkit\PHPUnit\Tests;
 
+use PHPUnit\Framework\Attributes\DataProvider;
 use PHPUnit\Framework\TestCase;
 use Warpkit\PHPUnit\ClockControl;
 use Warpkit\PHPUnit\Freeze;
@@ -60,6 +61,7 @@ final class FreezeAttributeTest extends TestCase
     }
 
     /** @dataProvider declarations */
+    #[DataProvider('declarations')]
     public function testTheInstantATestIsFrozenAt(string $class, string $method, int|string|null $expected): void
     {
         self::assertSame($expected, ClockControl::frozenInstantFor($class, $method));

@@ -4,18 +4,65 @@ declare(strict_types=1);
 
 namespace Warpkit\PHPUnit\Tests;
 
+use PHPUnit\Framework\Attributes\DataProvider;
 use PHPUnit\Framework\TestCase;
+use PHPUnit\Runner\Version;
 use Warpkit\PHPUnit\Tests\Support\ChildPhp;
 
+/** Runs fixture suites in a PHPUnit of their own and reads each test's outcome from its JUnit log. */
 final class RealClockAfterEveryOutcomeTest extends TestCase
 {
-    public function testATestThatEndsBadlyLeavesTheNextOneOnTheRealClock(): void
+    /** @return iterable<string, array{string, array<string, string>}> */
+    public static function suites(): iterable
+    {
+        yield 'MocksClock' => ['outcomes/phpunit.xml', [
+            'FailsWhileFrozen::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
+            'CheckedAfterFailure::testTheClockIsReal' => 'passed',
+            'ThrowsWhileTravelling::testThrows' => 'error RuntimeException',
+            'CheckedAfterError::testTheClockIsReal' => 'passed',
+            'SkippedWhileScaled::testIsSkipped' => 'skipped',
+            'CheckedAfterSkip::testTheClockIsReal' => 'passed',
+            'FailsInTearDownWhileFrozen::testPasses' => 'error LogicException',
+            'CheckedAfterTearDown::testTheClockIsReal' => 'passed',
+        ]];
+        $extension = [
+            'FrozenWithoutTheTrait::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
+            'FrozenWithoutTheTrait::testTheClockIsReal' => 'passed',
+            'TravelsInTearDown::testPasses' => 'error LogicException',
+            'TravelsInTearDown::testTheClockIsReal' => 'passed',
+        ];
+        if (class_exists(\Illuminate\Foundation\Testing\TestCase::class)) {
+            yield 'InteractsWithWarpkit and Laravel\'s tearDown()' => ['laravel/phpunit.xml', [
+                'TravelsAndFails::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
+                'CheckedAfterFailure::testTheClockIsReal' => 'passed',
+                'ThrowsInATravelCallback::testThrows' => 'error RuntimeException',
+                'CheckedAfterError::testTheClockIsReal' => 'passed',
+                'FreezesTimeAndPasses::testPasses' => 'passed',
+                'CheckedAfterPass::testTheClockIsReal' => 'passed',
+            ]];
+        }
+        if (self::phpunitMajor() >= 10) {
+            yield 'RealClockExtension' => ['extension/phpunit.xml', $extension + [
+                'FreezesAfterClass::testPasses' => 'passed',
+                'CheckedAfterClass::testTheClockIsReal' => 'passed',
+            ]];
+        } else {
+            yield 'RealClockExtension' => ['extension/phpunit-9.xml', $extension];
+        }
+    }
+
+    /**
+     * @dataProvider suites
+     * @param array<string, string> $expected
+     */
+    #[DataProvider('suites')]
+    public function testATestThatEndsBadlyLeavesTheNextOneOnTheRealClock(string $configuration, array $expected): void
     {
         $log = tempnam(sys_get_temp_dir(), 'warpkit-junit-');
         try {
             [$code, $output] = ChildPhp::run([
                 $_SERVER['SCRIPT_FILENAME'] ?? 'phpunit',
-                '--configuration', __DIR__ . '/fixtures/outcomes/phpunit.xml',
+                '--configuration', __DIR__ . '/fixtures/' . $configuration,
                 '--log-junit', $log,
             ]);
             $xml = new \DOMDocument();
@@ -37,16 +84,12 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
             $outcomes[substr(strrchr($case->getAttribute('class'), '\\'), 1) . '::' . $case->getAttribute('name')] = $outcome;
         }
 
-        self::assertSame([
-            'FailsWhileFrozen::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
-            'CheckedAfterFailure::testTheClockIsReal' => 'passed',
-            'ThrowsWhileTravelling::testThrows' => 'error RuntimeException',
-            'CheckedAfterError::testTheClockIsReal' => 'passed',
-            'SkippedWhileScaled::testIsSkipped' => 'skipped',
-            'CheckedAfterSkip::testTheClockIsReal' => 'passed',
-            'FailsInTearDownWhileFrozen::testPasses' => 'error LogicException',
-            'CheckedAfterTearDown::testTheClockIsReal' => 'passed',
-        ], $outcomes, "PHPUnit printed:\n$output");
+        self::assertSame($expected, $outcomes, "PHPUnit printed:\n$output");
         self::assertSame(2, $code, 'PHPUnit\'s exit code for failures and errors');
+    }
+
+    private static function phpunitMajor(): int
+    {
+        return (int) Version::series();
     }
 }

@@ -2,24 +2,17 @@
 
 declare(strict_types=1);
 
-// The package's own PSR-4 mapping, read from its composer.json, so the tests load the classes the
-// way a project that requires the package would (vendor/autoload.php when Composer made one).
-$vendor = __DIR__ . '/../vendor/autoload.php';
-if (is_file($vendor)) {
-    require $vendor;
-    return;
-}
-$composer = json_decode((string) file_get_contents(__DIR__ . '/../composer.json'), true, 512, JSON_THROW_ON_ERROR);
-$map = $composer['autoload']['psr-4'] + $composer['autoload-dev']['psr-4'];
-krsort($map);  // the longest prefix first
-spl_autoload_register(static function (string $class) use ($map): void {
-    foreach ($map as $prefix => $dir) {
-        if (strncmp($class, $prefix, strlen($prefix)) === 0) {
-            $file = __DIR__ . '/../' . $dir . str_replace('\\', '/', substr($class, strlen($prefix))) . '.php';
-            if (is_file($file)) {
-                require $file;
-                return;
-            }
+require __DIR__ . '/autoload.php';
+
+// The frameworks the bridges are tested against, where Debian's packages installed them (their
+// autoloaders on the include path): Laravel (its testing traits: php-laravel-framework), Carbon,
+// symfony/clock and psr/clock. Loaded before the helper's own classes, so that its clock takes the
+// interfaces there are. The bridges' tests skip what is missing.
+if (!is_file(__DIR__ . '/../vendor/autoload.php')) {
+    foreach (['Illuminate/autoload.php', 'Carbon/autoload.php', 'Symfony/Component/Clock/autoload.php', 'Psr/Clock/autoload.php'] as $file) {
+        $path = stream_resolve_include_path($file);
+        if ($path !== false) {
+            require_once $path;
         }
     }
-});
+}
