@@ -152,8 +152,10 @@ run_check "make test after phpize (8.2)" scripts/quick-loop.sh
 
 note "PECL package: pecl package, pecl install into a throwaway copy of Debian's 8.2 extension folder"
 run_check "pecl package and install (8.2)" scripts/pecl-check.sh
-note "PHPUnit helper with Debian's PHPUnit on 8.2"
-run_check "phpunit helper (8.2)" scripts/phpunit-helper-tests.sh
+note "PHPUnit helper and its bridges: PHPUnit 9.6 on Debian 12's 8.2"
+run_check "phpunit helper (9.6, 8.2)" scripts/phpunit-helper-tests.sh debian12
+note "PHPUnit helper and its Laravel, Symfony and Carbon bridges: PHPUnit 11.5 on Debian 13's 8.4"
+run_check "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh trixie
 
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
 run_check "servers and libraries" scripts/server-tests.sh
