@@ -26,6 +26,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/host_clock.cc
     src/native/import_slots.cc
     src/native/timeval.cc
+    src/native/travel.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/clock/control.cc
