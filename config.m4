@@ -29,12 +29,16 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/travel.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
+    src/clock/block.cc
     src/clock/control.cc
     src/clock/datetime_instant.cc
     src/clock/hrtime.cc
     src/clock/mock_clock.cc
     src/clock/mocked_sleep.cc
     src/clock/request_time.cc
+    src/clock/shift.cc
+    src/clock/speed.cc
+    src/clock/state.cc
     src/substitution/handlers.cc
     src/substitution/install.cc
     src/substitution/rows.cc
