@@ -27,6 +27,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/import_slots.cc
     src/native/timeval.cc
     src/native/travel.cc
+    src/native/wait_stand_ins.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/clock/block.cc
@@ -35,6 +36,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/clock/hrtime.cc
     src/clock/mock_clock.cc
     src/clock/mocked_sleep.cc
+    src/clock/mocked_wait.cc
     src/clock/request_time.cc
     src/clock/shift.cc
     src/clock/speed.cc
@@ -42,6 +44,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/substitution/handlers.cc
     src/substitution/install.cc
     src/substitution/rows.cc
+    src/substitution/wait_handlers.cc
     src/module/classes.cc
     src/module/functions.cc
     src/module/lifecycle.cc
