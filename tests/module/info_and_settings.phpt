@@ -40,8 +40,8 @@ Version => 1.2.10
 Directive => Local Value => Master Value
 warpkit.func_override => 1 => 1
 warpkit.sync_request_time => 1 => 1
-warpkit.mock_select => Off => Off
 warpkit.mock_sleep => Off => Off
+warpkit.mock_select => Off => Off
 warpkit.func_override=1 ini_set=false after=1 access=4
 warpkit.sync_request_time=1 ini_set=false after=1 access=4
 warpkit_freeze warpkit_travel warpkit_scale warpkit_return warpkit_time warpkit_mktime warpkit_gmmktime warpkit_date warpkit_gmdate warpkit_idate warpkit_getdate warpkit_localtime warpkit_strtotime warpkit_strftime warpkit_gmstrftime warpkit_microtime warpkit_gettimeofday warpkit_unixtojd warpkit_date_create warpkit_date_create_from_format warpkit_date_create_immutable warpkit_date_create_immutable_from_format warpkit_shift warpkit_run_frozen warpkit_run_travelling warpkit_state warpkit_speed warpkit_tick
