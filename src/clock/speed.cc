@@ -17,7 +17,7 @@ WARPKIT_FUNCTION(warpkit_speed)
     guarded([&] {
         int64_t numerator, denominator;
         if (!speed_fraction(speed, &numerator, &denominator)) {
-            report(E_WARNING, "The speed must be a finite number of zero or more.");
+            report(E_WARNING, "This function accepts a finite speed of zero or more.");
             RETVAL_FALSE;
             return;
         }
@@ -43,7 +43,7 @@ WARPKIT_FUNCTION(warpkit_tick)
     ZEND_PARSE_PARAMETERS_END();
     guarded([&] {
         if (!std::isfinite(step) || step < 0 || step >= 9e12) {
-            report(E_WARNING, "The tick must be a finite number of seconds, zero or more.");
+            report(E_WARNING, "This function accepts a finite step of zero or more seconds.");
             RETVAL_FALSE;
             return;
         }
