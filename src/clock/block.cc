@@ -138,7 +138,7 @@ bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc,
         zval_ptr_dtor(&result);
         RETVAL_NULL();
     } else {
-        RETVAL_COPY_VALUE(&result);
+        ZVAL_COPY_VALUE(return_value, &result);
     }
     return false;
 }

@@ -5,6 +5,8 @@ Amp 2.6: a program with a 60-second timer, watching a loopback socket, finishes 
 warpkit_require(['func_override' => '1', 'server' => true]); ?>
 --INI--
 date.timezone=UTC
+; Amp 2.6 predates 8.4's deprecation of implicitly nullable parameters
+error_reporting=E_ALL & ~E_DEPRECATED
 warpkit.mock_sleep=1
 --FILE--
 <?php

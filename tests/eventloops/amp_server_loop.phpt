@@ -5,6 +5,8 @@ Amp 2.6: a server loop on a frozen clock keeps answering a loopback client that 
 warpkit_require(['func_override' => '1', 'server' => true]); ?>
 --INI--
 date.timezone=UTC
+; Amp 2.6 predates 8.4's deprecation of implicitly nullable parameters
+error_reporting=E_ALL & ~E_DEPRECATED
 warpkit.mock_sleep=1
 warpkit.mock_select=1
 --FILE--
