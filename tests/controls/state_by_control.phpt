@@ -39,7 +39,7 @@ $controls = [
     'run_frozen(5000)' => function () { return warpkit_run_frozen(5000, function () { return shown(5000); }); },
     'run_travelling(5000)' => function () { return warpkit_run_travelling(5000, function () { return shown(5000); }); },
     'Warpkit::runFrozen(DateTime)' => function () {
-        return Warpkit::runFrozen(new DateTimeImmutable('@7000.5'), function () { return shown(7000); });
+        return Warpkit::runFrozen(DateTimeImmutable::createFromFormat('U.u', '7000.500000'), function () { return shown(7000); });
     },
 ];
 foreach ($states as $state => $enter) {
