@@ -3,6 +3,7 @@
 #include "src/native/host_clock.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/mocked_sleep.h"
+#include "src/substitution/wait_handlers.h"
 
 namespace warpkit {
 

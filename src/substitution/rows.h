@@ -50,7 +50,10 @@
     WARPKIT_METHOD_ROW(INTL_GREGORIAN_CREATE_INSTANCE, intlgregoriancalendar, createinstance, \
                        follow_clock)                                                         \
     WARPKIT_METHOD_ROW(INTL_GREGORIAN_CONSTRUCT, intlgregoriancalendar, __construct,         \
-                       follow_clock)
+                       follow_clock)                                                         \
+    /* Waiting for I/O follows the mock only with "warpkit.mock_select" on. */               \
+    WARPKIT_FUNCTION_ROW(STREAM_SELECT, stream_select, follow_waits, HOST_ONLY)              \
+    WARPKIT_FUNCTION_ROW(SOCKET_SELECT, socket_select, follow_waits, HOST_ONLY)
 
 namespace warpkit {
 
