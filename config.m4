@@ -28,6 +28,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/timeval.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
+    src/engine/installed_instants.cc
     src/clock/control.cc
     src/clock/datetime_instant.cc
     src/clock/hrtime.cc
