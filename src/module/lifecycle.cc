@@ -64,9 +64,10 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     restore_request_time();
     // A value that could not be put back ($_SERVER gone) must not leak into the next request.
     discard_saved_request_time();
+    hrtime_clock_will_move();
     set_clock_mode(MODE_REAL);
     WARPKIT_G(scaling_factor) = 1;
-    hrtime_reset();
+    hrtime_clock_moved();
     return SUCCESS;
 }
 
