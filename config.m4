@@ -30,6 +30,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/wait_stand_ins.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
+    src/engine/installed_instants.cc
     src/clock/block.cc
     src/clock/control.cc
     src/clock/datetime_instant.cc

@@ -7,19 +7,36 @@ namespace warpkit {
 
 namespace {
 
-int64_t to_ns(const TimeValue &t) noexcept
+// hrtime() never runs further than this ahead of the host's own monotonic clock: a huge mocked
+// sleep (time_nanosleep(PHP_INT_MAX, 0)) moves it on by at most this much, so it still has two
+// thirds of its 64-bit range to go on in, and what a thread carries into its later requests is
+// bounded. 100 years of 365.25 days.
+constexpr __int128 kLeadLimitNs = static_cast<__int128>(36525) * 86400 * 1000000000;
+
+// What hrtime() may show when the host's own reads `real`: in [0, real + the lead limit].
+int64_t within_lead(__int128 ns, int64_t real) noexcept
 {
-    // Saturates rather than wrapping at the far ends of the mocked instants.
-    const __int128 ns = static_cast<__int128>(t.sec) * 1000000000 + t.usec * 1000;
-    constexpr __int128 kMax = INT64_MAX;
-    return ns > kMax ? INT64_MAX : ns < -kMax ? -INT64_MAX : static_cast<int64_t>(ns);
+    const __int128 ceiling = static_cast<__int128>(real) + kLeadLimitNs;
+    if (ns > ceiling) {
+        ns = ceiling;
+    }
+    if (ns > INT64_MAX) {
+        ns = INT64_MAX;
+    }
+    return ns < 0 ? 0 : static_cast<int64_t>(ns);
 }
 
+__int128 to_ns(const TimeValue &t) noexcept
+{
+    return static_cast<__int128>(t.sec) * 1000000000 + static_cast<__int128>(t.usec) * 1000;
+}
+
+// The value at the anchor plus the mocked time passed since (never less than none).
 int64_t mocked_now_ns(const TimeValue &mocked_now) noexcept
 {
-    const TimeValue elapsed = timeval_sub(mocked_now, WARPKIT_G(hrtime_anchor));
-    const int64_t since = to_ns(elapsed);
-    return WARPKIT_G(hrtime_base_ns) + (since > 0 ? since : 0);
+    const __int128 since = to_ns(mocked_now) - to_ns(WARPKIT_G(hrtime_anchor));
+    return within_lead(static_cast<__int128>(WARPKIT_G(hrtime_base_ns)) + (since > 0 ? since : 0),
+                       real_monotonic_ns());
 }
 
 }  // namespace
@@ -34,7 +51,8 @@ int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept
     if (hrtime_follows_mock()) {
         return mocked_now_ns(mocked_now);
     }
-    return real_monotonic_ns() + WARPKIT_G(hrtime_offset_ns);
+    const int64_t real = real_monotonic_ns();
+    return within_lead(static_cast<__int128>(real) + WARPKIT_G(hrtime_offset_ns), real);
 }
 
 void hrtime_clock_will_move() noexcept
@@ -50,15 +68,11 @@ void hrtime_clock_moved() noexcept
         WARPKIT_G(hrtime_anchor) = mock_now();
         return;
     }
+    // Within the lead limit both are, so the difference cannot overflow.
     const int64_t behind = held - real_monotonic_ns();
     if (behind > WARPKIT_G(hrtime_offset_ns)) {
         WARPKIT_G(hrtime_offset_ns) = behind;
     }
-}
-
-void hrtime_reset() noexcept
-{
-    WARPKIT_G(hrtime_offset_ns) = 0;
 }
 
 }  // namespace warpkit

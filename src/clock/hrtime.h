@@ -1,6 +1,8 @@
 // hrtime() on a mocked clock: it follows the mock while "warpkit.mock_sleep" is on, advancing with
 // the mocked instant (at the clock's factor, and by the mocked sleeps) and never going back, not
-// even when the clock is frozen, sent elsewhere or returned to real time.
+// even when the clock is frozen, sent elsewhere or returned to real time, nor in the thread's
+// later requests: what it ran ahead of the host's own is carried on, up to a bound
+// (docs/time-that-passes.md).
 #pragma once
 
 #include "src/engine/globals.h"
@@ -13,11 +15,9 @@ bool hrtime_follows_mock() noexcept;
 int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept;
 
 // Around every move of the clock that is not the passing of time (freeze, travel, scale, return,
-// the setting switched): the value shown before is where hrtime() goes on from.
+// the setting switched, the end of a request): the value shown before is where hrtime() goes on
+// from.
 void hrtime_clock_will_move() noexcept;
 void hrtime_clock_moved() noexcept;
-
-// Every request starts with the host's own hrtime().
-void hrtime_reset() noexcept;
 
 }  // namespace warpkit

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "src/clock/speed.h"
+#include "src/native/host_clock.h"
 #include "src/native/travel.h"
 
 namespace warpkit {
@@ -25,10 +26,11 @@ void set_clock_mode(ClockMode mode) noexcept
 
 TimeValue read_real_clock() noexcept
 {
+    // The clock the host reads, so a preloaded one (libfaketime) is the real time here too.
     struct timeval tv;
-    if (gettimeofday(&tv, nullptr) != 0) {
+    if (real_gettimeofday(&tv) != 0) {
         // Not expected on any supported platform; the whole second is the next best answer.
-        return {static_cast<int64_t>(std::time(nullptr)), 0};
+        return {static_cast<int64_t>(real_time()), 0};
     }
     return {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
 }

@@ -2,6 +2,16 @@
 // thread-safe or not). No other file tests PHP_VERSION_ID or ZTS.
 #pragma once
 
+#if PHP_VERSION_ID >= 80100
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+extern "C" {
+#include "Zend/zend_extensions.h"
+#include "Zend/zend_observer.h"
+}
+#pragma GCC diagnostic pop
+#endif
+
 // The result type of the module's lifecycle hooks.
 #if PHP_VERSION_ID >= 80000
 using warpkit_hook_result = zend_result;
@@ -249,6 +259,92 @@ inline const char *disabled_functions() noexcept
     static char key[] = "disable_functions";  // 7.4 takes the name as char *
     const char *list = zend_ini_string(key, sizeof key - 1, 0);
     return list ? list : "";
+}
+
+// Fibers (8.1+) run on C stacks of their own. keep_per_fiber() has `swap` called at every switch
+// with the pointer the module keeps in the context that stops and in the one that runs (null in a
+// context that never ran). False when the engine has no room left for it; true on engines without
+// fibers, where there is nothing to keep.
+using fiber_swap_fn = void (*)(void **stopping, void **running) noexcept;
+#if PHP_VERSION_ID >= 80100
+namespace fiber_detail {
+inline int slot = -1;
+inline fiber_swap_fn swap = nullptr;
+inline void initialized(zend_fiber_context *context) { context->reserved[slot] = nullptr; }
+inline void switched(zend_fiber_context *from, zend_fiber_context *to)
+{
+    swap(&from->reserved[slot], &to->reserved[slot]);
+}
+}  // namespace fiber_detail
+#endif
+
+inline bool keep_per_fiber(fiber_swap_fn swap) noexcept
+{
+#if PHP_VERSION_ID >= 80100
+    // A fiber's context is not zeroed by every engine path; the main one is.
+    fiber_detail::slot = zend_get_resource_handle("warpkit");
+    if (fiber_detail::slot < 0) {
+        return false;
+    }
+    fiber_detail::swap = swap;
+    zend_observer_fiber_init_register(fiber_detail::initialized);
+    zend_observer_fiber_switch_register(fiber_detail::switched);
+#else
+    (void)swap;
+#endif
+    return true;
+}
+
+// The engine's error callback (what logs and displays a report, and bails out of a fatal one),
+// wrapped: `enter` runs before each report and `leave` after it with what `enter` returned, also
+// when the report bails out. The arguments of the callback differ per version.
+namespace error_detail {
+#if PHP_VERSION_ID >= 80100
+#define WARPKIT_ERROR_CB_PARAMS int type, zend_string *file, const uint32_t line, zend_string *message
+#define WARPKIT_ERROR_CB_ARGS type, file, line, message
+#elif PHP_VERSION_ID >= 80000
+#define WARPKIT_ERROR_CB_PARAMS int type, const char *file, const uint32_t line, zend_string *message
+#define WARPKIT_ERROR_CB_ARGS type, file, line, message
+#else
+#define WARPKIT_ERROR_CB_PARAMS \
+    int type, const char *file, const uint32_t line, const char *format, va_list args
+#define WARPKIT_ERROR_CB_ARGS type, file, line, format, args
+#endif
+using callback = void (*)(WARPKIT_ERROR_CB_PARAMS);
+inline callback next = nullptr;
+inline void *(*enter)() noexcept = nullptr;
+inline void (*leave)(void *) noexcept = nullptr;
+
+inline void wrapped(WARPKIT_ERROR_CB_PARAMS)
+{
+    void *const token = enter();
+    zend_try {
+        next(WARPKIT_ERROR_CB_ARGS);
+    } zend_catch {
+        leave(token);
+        zend_bailout();
+    } zend_end_try();
+    leave(token);
+}
+#undef WARPKIT_ERROR_CB_PARAMS
+#undef WARPKIT_ERROR_CB_ARGS
+}  // namespace error_detail
+
+inline void wrap_error_cb(void *(*enter)() noexcept, void (*leave)(void *) noexcept) noexcept
+{
+    error_detail::enter = enter;
+    error_detail::leave = leave;
+    error_detail::next = zend_error_cb;
+    zend_error_cb = error_detail::wrapped;
+}
+
+// Puts the callback back, unless another extension wrapped it after the module: that one keeps
+// calling the module's, which calls on.
+inline void unwrap_error_cb() noexcept
+{
+    if (zend_error_cb == error_detail::wrapped) {
+        zend_error_cb = error_detail::next;
+    }
 }
 
 }  // namespace warpkit::compat

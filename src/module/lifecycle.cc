@@ -4,7 +4,9 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
+#include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
+#include "src/engine/installed_instants.h"
 #include "src/module/classes.h"
 #include "src/substitution/install.h"
 
@@ -26,12 +28,17 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
         register_module_classes();
     }
     redirect_clock_reads();
+    if (!keep_installed_instants()) {
+        warn_docref("warpkit couldn't keep mocked instants per fiber: a fiber that suspends inside "
+                    "a mocked call may see the wrong clock.");
+    }
     return SUCCESS;
 }
 
 warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
 {
     (void)type;
+    stop_keeping_installed_instants();
     undo_substitution();
     unregister_settings(module_number);
     return SUCCESS;
@@ -43,6 +50,7 @@ warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept
     (void)module_number;
     ZEND_TSRMLS_CACHE_UPDATE();
     WARPKIT_G(bailout_pending) = false;
+    forget_installed_instants();
     return SUCCESS;
 }
 
@@ -50,14 +58,18 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
 {
     (void)type;
     (void)module_number;
+    // Whatever ended the request (a fatal error with a fiber suspended inside a mocked call), no
+    // instant of it stays installed.
+    forget_installed_instants();
     restore_request_time();
     // A value that could not be put back ($_SERVER gone) must not leak into the next request.
     discard_saved_request_time();
+    hrtime_clock_will_move();
     set_clock_mode(MODE_REAL);
     WARPKIT_G(scaling_factor) = 1;
     WARPKIT_G(speed_divisor) = 1;
     WARPKIT_G(tick_usec) = 0;
-    hrtime_reset();
+    hrtime_clock_moved();
     return SUCCESS;
 }
 

@@ -1,5 +1,6 @@
 #include "src/native/host_clock.h"
 
+#include <dlfcn.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ namespace {
 
 // Until the first mocked call no thread pays more than one relaxed load per call.
 std::atomic<bool> ever_mocked{false};
+// The instants installed on the C stack that runs now, innermost first.
 thread_local MockedNow *installed = nullptr;
 
 MockedNow *applying() noexcept
@@ -35,23 +37,38 @@ int stand_in_usleep(useconds_t usec) noexcept;
 unsigned int stand_in_sleep(unsigned int seconds) noexcept;
 
 // What each import is, the module's stand-in, and what a call not answered by the module reaches:
-// the C library, or whatever the host's slot held before (another preloaded clock stays in force).
+// what the host itself would call. The module is loaded with RTLD_DEEPBIND, so its own references
+// to the C library, and even a lookup in the default scope made from it, find the C library first
+// where a preloaded library (libfaketime) comes first for the host. The main program's search list
+// is the global scope the host's lazy binding searches, preloads included.
 struct ImportInfo {
     const char *symbol;
     void *stand_in;
     void *real;
     bool adopted;
 };
+
+void *as_host_binds(const char *symbol, void *library_own) noexcept
+{
+    static void *const main_program = dlopen(nullptr, RTLD_LAZY);
+    void *found = main_program ? dlsym(main_program, symbol) : nullptr;
+    return found ? found : library_own;
+}
+
 ImportInfo imports[IMPORT_COUNT] = {
     {"gettimeofday", reinterpret_cast<void *>(&stand_in_gettimeofday),
-     reinterpret_cast<void *>(static_cast<int (*)(struct timeval *, void *)>(&::gettimeofday)), false},
-    {"time", reinterpret_cast<void *>(&stand_in_time), reinterpret_cast<void *>(&::time), false},
+     as_host_binds("gettimeofday", reinterpret_cast<void *>(
+         static_cast<int (*)(struct timeval *, void *)>(&::gettimeofday))), false},
+    {"time", reinterpret_cast<void *>(&stand_in_time),
+     as_host_binds("time", reinterpret_cast<void *>(&::time)), false},
     {"clock_gettime", reinterpret_cast<void *>(&stand_in_clock_gettime),
-     reinterpret_cast<void *>(&::clock_gettime), false},
-    {"nanosleep", reinterpret_cast<void *>(&stand_in_nanosleep), reinterpret_cast<void *>(&::nanosleep),
-     false},
-    {"usleep", reinterpret_cast<void *>(&stand_in_usleep), reinterpret_cast<void *>(&::usleep), false},
-    {"sleep", reinterpret_cast<void *>(&stand_in_sleep), reinterpret_cast<void *>(&::sleep), false},
+     as_host_binds("clock_gettime", reinterpret_cast<void *>(&::clock_gettime)), false},
+    {"nanosleep", reinterpret_cast<void *>(&stand_in_nanosleep),
+     as_host_binds("nanosleep", reinterpret_cast<void *>(&::nanosleep)), false},
+    {"usleep", reinterpret_cast<void *>(&stand_in_usleep),
+     as_host_binds("usleep", reinterpret_cast<void *>(&::usleep)), false},
+    {"sleep", reinterpret_cast<void *>(&stand_in_sleep),
+     as_host_binds("sleep", reinterpret_cast<void *>(&::sleep)), false},
 };
 
 template <typename Fn>
@@ -145,6 +162,7 @@ unsigned int stand_in_sleep(unsigned int seconds) noexcept
 constexpr size_t kCapacity = 64;
 ImportSlot redirected[kCapacity];
 size_t redirected_count = 0;
+const void *host_base = nullptr;  // the object of the first redirection: the host's own
 
 bool already_redirected(const void *base) noexcept
 {
@@ -168,14 +186,18 @@ size_t redirect_host_clock(const void *address) noexcept
     if (already_redirected(base)) {
         return 1;
     }
+    if (!host_base) {
+        host_base = base;
+    }
     size_t total = 0;
     for (ImportInfo &import : imports) {
         const size_t changed = redirect_imports(address, import.symbol, import.stand_in,
                                                 redirected + redirected_count,
                                                 kCapacity - redirected_count);
         // A slot not yet bound lazily holds the object's own resolver stub, which would rebind
-        // it: only a function of another object is worth calling on.
-        for (size_t i = 0; i < changed && !import.adopted; ++i) {
+        // it: only a function of another object is worth calling on. Only the host's own slots
+        // count: an extension loaded with RTLD_DEEPBIND binds to the C library, past a preload.
+        for (size_t i = 0; i < changed && !import.adopted && base == host_base; ++i) {
             void *original = redirected[redirected_count + i].original;
             if (object_base(original) != base) {
                 import.real = original;
@@ -204,7 +226,20 @@ void install_mocked_now(MockedNow *now) noexcept
 
 void remove_mocked_now(const MockedNow *now) noexcept
 {
-    installed = now->outer;
+    // Each C stack's calls end innermost first, but only the list it belongs to can hold it.
+    for (MockedNow **link = &installed; *link; link = &(*link)->outer) {
+        if (*link == now) {
+            *link = now->outer;
+            return;
+        }
+    }
+}
+
+MockedNow *swap_mocked_now(MockedNow *running) noexcept
+{
+    MockedNow *stopping = installed;
+    installed = running;
+    return stopping;
 }
 
 size_t redirect_library_clock(const char *name) noexcept
@@ -224,14 +259,28 @@ void restore_host_clock() noexcept
         restore_import(redirected[--redirected_count]);
     }
     for (ImportInfo &import : imports) {
+        if (import.adopted) {
+            import.real = as_host_binds(import.symbol, import.real);
+        }
         import.adopted = false;
     }
+    host_base = nullptr;
+}
+
+int real_gettimeofday(struct timeval *tv) noexcept
+{
+    return real<int (*)(struct timeval *, void *)>(GETTIMEOFDAY)(tv, nullptr);
+}
+
+time_t real_time() noexcept
+{
+    return real<time_t (*)(time_t *)>(TIME)(nullptr);
 }
 
 int64_t real_monotonic_ns() noexcept
 {
     struct timespec ts;
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 

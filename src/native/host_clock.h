@@ -10,6 +10,8 @@
 // of their own and see the real clock. Plain C++: no engine headers.
 #pragma once
 
+#include <sys/time.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -26,7 +28,7 @@ struct MockedNow {
     bool has_monotonic;
     const void *frame;           // the call the instant is for
     const void *const *current;  // where the engine keeps the frame that runs now
-    MockedNow *outer;            // the instant installed before this one, on this thread
+    MockedNow *outer;            // the instant installed before this one, on this C stack
     // The sleeps the call asks for, or null to sleep for real. Like nanosleep(): 0, or -1 with
     // errno EINTR and the time left in `rem`. It may move `instant` and `monotonic_ns` on.
     int (*sleep_for)(MockedNow *now, const struct timespec *req, struct timespec *rem);
@@ -37,13 +39,22 @@ struct MockedNow {
 // The instant installed for the call that runs now on this thread, or null.
 MockedNow *mocked_now_of_running_call() noexcept;
 
-// Installs `now` for this thread; remove it before it goes out of scope, on every path.
+// Installs `now` on the C stack that runs now; remove it before it goes out of scope, on every
+// path. Removal takes it out wherever it is in the list, and ignores one that is not there.
 void install_mocked_now(MockedNow *now) noexcept;
 void remove_mocked_now(const MockedNow *now) noexcept;
 
+// The instants installed on the C stack that runs now, as one list. An engine that runs code on C
+// stacks of its own (fibers) keeps each stack's list with it: at every switch this takes the list
+// of the stack that stops, returned, and puts in the one of the stack that runs. Swapping in null
+// leaves nothing installed (at a request's start and end, and while the host reports an error).
+MockedNow *swap_mocked_now(MockedNow *running) noexcept;
+
 // Redirects the clock and sleep imports of the object that contains `address` (a host handler).
 // Returns the number of imports redirected; 0 when the object reads the clock some other way or
-// is the module itself.
+// is the module itself. The first object redirected is taken for the host's own: a slot of it
+// already bound to another object's function (a clock hooked in before the module) is what the
+// real clock is from then on.
 size_t redirect_host_clock(const void *address) noexcept;
 // The same for every loaded object whose file name contains `name` (a library the host calls
 // into, such as ICU); returns the number of imports redirected.
@@ -51,9 +62,14 @@ size_t redirect_library_clock(const char *name) noexcept;
 // Puts every redirected import back; the module's stand-ins must not outlive the module.
 void restore_host_clock() noexcept;
 
-// The C library's monotonic clock, in nanoseconds.
+// The real clock and sleep, as the host reaches them: what its own import slots held, or else the
+// first definition in the process's global scope, so a clock preloaded ahead of the C library
+// (libfaketime) stays in force for the module's own reads too.
+int real_gettimeofday(struct timeval *tv) noexcept;
+time_t real_time() noexcept;
+// The monotonic clock, in nanoseconds.
 int64_t real_monotonic_ns() noexcept;
-// The C library's sleep, for the time asked (like nanosleep()).
+// The sleep, for the time asked (like nanosleep()).
 int real_nanosleep(const struct timespec *req, struct timespec *rem) noexcept;
 
 }  // namespace warpkit

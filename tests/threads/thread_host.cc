@@ -557,6 +557,14 @@ const Reading kReadings[] = {
     {"cff", true, kDayTime,
      "($c = DateTime::createFromFormat('Y-m-d', '@D'))->format('Y-m-d'), '/', $c->getTimestamp()"},
     {"wt", true, kWhole, "warpkit_time()"},
+    // A constructor run in a fiber that suspends inside the call (from the error handler of its
+    // deprecation) while the main script reads the clock, then resumed (8.1+; the call alone
+    // before).
+#if PHP_VERSION_ID >= 80100
+    {"fiber", true, kWhole, "$wk_in_fiber()"},
+#else
+    {"fiber", true, kWhole, "(new DateTime())->getTimestamp()"},
+#endif
     {"rt", true, kWhole, "$_SERVER['REQUEST_TIME']"},
     {"orig", false, kWhole, "warpkit_orig_time()"},
     {"origdate", false, kWhole, "warpkit_orig_date('U')"},
@@ -602,6 +610,16 @@ std::string script_for(const Plan &p)
             break;
     }
     std::string s;
+#if PHP_VERSION_ID >= 80100
+    // Closures only: the tables of functions and classes must stay as they were.
+    s += "$wk_suspending = function () { return (new DateTime(null))->getTimestamp(); };\n";
+    s += "$wk_in_fiber = function () use ($wk_suspending) {\n"
+         "    set_error_handler(function () { Fiber::suspend(); return true; });\n"
+         "    $f = new Fiber($wk_suspending);\n"
+         "    $f->start(); time(); $f->resume(); restore_error_handler();\n"
+         "    return $f->getReturn();\n"
+         "};\n";
+#endif
     s += "$o = new DateTime('@0');\n";
     s += "echo 'saved=', (int)function_exists('warpkit_orig_time'),"
          " (int)function_exists('warpkit_orig_date'),"
@@ -617,6 +635,13 @@ std::string script_for(const Plan &p)
         s += "warpkit_return();\n";
         s += readings_for(p, "ret");
     }
+#if PHP_VERSION_ID >= 80100
+    if (p.ending != kReturn) {
+        // A fiber left suspended inside a mocked call when the request ends.
+        s += "set_error_handler(function () { Fiber::suspend(); });"
+             " $left = new Fiber($wk_suspending); $left->start(); restore_error_handler();\n";
+    }
+#endif
     s += "echo \"done=1\\n\";\n";
     if (p.ending == kExit) {
         s += "exit();\n";
