@@ -88,8 +88,8 @@ if ! in_root env PHP="$php" sh -c '
       find . \( -name "*.lo" -o -name "*.o" \) -delete
     fi
     make -j"$(nproc)" > make.log 2>&1 || { grep -E "error|Error" make.log | head -n 40; exit 1; }
-    touch .headers-built
-    grep -E "warning:" make.log || true
+    # A build with warnings is compiled afresh next time, so its warnings keep being reported.
+    if grep -E "warning:" make.log; then rm -f .headers-built; else touch .headers-built; fi
   ' sh "$inner" > "$build_log" 2>&1; then
   cat "$build_log" >&2
   echo "phpt ($label): 0 passed, 1 failed, 0 skipped (build)"
@@ -121,7 +121,8 @@ fi
 extdir=$(in_root "php-config${php#php}" --extension-dir)
 phpapi=$(in_root "php-config${php#php}" --phpapi)
 ini=()
-for m in calendar intl; do
+# mbstring too: Debian's Carbon 3 (sid's) needs it.
+for m in calendar intl mbstring; do
   [ -f "$dir$extdir/$m.so" ] && ini+=("extension=$m")
 done
 ini+=("${before[@]+"${before[@]}"}" "extension=$inner/modules/warpkit.so" "${after[@]+"${after[@]}"}")
@@ -131,6 +132,22 @@ if [ "$leg" != plain ]; then
   ini+=(opcache.enable=1 opcache.enable_cli=1)
   [ "$leg" = jit ] && ini+=(opcache.jit=tracing opcache.jit_buffer_size=64M opcache.jit_hot_func=1
     opcache.jit_hot_loop=1 opcache.jit_hot_return=1 opcache.jit_hot_side_exit=1)
+fi
+# The differential test's oracle runs the host under libfaketime following a file's time; the
+# libfaketime of trixie and sid (0.9.10+2024-06-05) deadlocks doing so, so the machine's own
+# (bookworm's 0.9.10, installed by scripts/packages.sh) is copied in and used instead.
+probe=$(in_root sh -c 'f=$(mktemp -p /dev/shm); touch -d @1000 "$f"
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+  [ -n "$lib" ] && timeout -s KILL 5 env LD_PRELOAD="$lib" FAKETIME="% x0" FAKETIME_FOLLOW_FILE="$f" date +%s
+  rm -f "$f"' 2>/dev/null || true)
+if [ "$probe" != 1000 ]; then
+  own=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+  if [ -n "$own" ]; then
+    mkdir -p "$dir/var/tmp/warpkit/faketime"
+    cp "$own" "$dir/var/tmp/warpkit/faketime/libfaketime.so.1"
+    envs+=(WARPKIT_FAKETIME=/var/tmp/warpkit/faketime/libfaketime.so.1)
+    echo "$name: its libfaketime follows no file; the machine's is used for the differential test" >&2
+  fi
 fi
 results=$inner/phpt-results.txt
 args=(-n -q -j"$(nproc)" -W "$results")

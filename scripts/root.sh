@@ -6,7 +6,7 @@
 #
 #   scripts/root.sh NAME     NAME is one of:
 #     sid-8.5   Debian sid with Debian experimental's PHP 8.5 (NTS, opcache built in): php8.5-cli,
-#               -common, -dev, -readline (and -intl when experimental has it), faketime, the build
+#               -common, -dev, -readline (and -intl, -mbstring when experimental has them), faketime, the build
 #               tools, Carbon, Laravel's support classes and Monolog from sid
 #     trixie    Debian 13 with its own PHP 8.4 (NTS): php8.4-cli, -dev, -intl, -opcache, -xdebug,
 #               -pcov, -fpm, PHPUnit 11, Laravel 10, symfony/clock, psr/clock, Carbon, Monolog,
@@ -112,10 +112,11 @@ case $name in
     # to resolve anything in this root afterwards.
     apt_install php-common faketime g++ make autoconf automake libtool pkg-config shtool procps \
       php-nesbot-carbon php-illuminate-support php-monolog
+    # intl for the suite, mbstring for Carbon 3 (sid's), when experimental has them.
     debs=(php8.5-cli php8.5-common php8.5-dev php8.5-readline)
-    if in_root apt-cache show -o APT::Default-Release=experimental php8.5-intl >/dev/null 2>&1; then
-      debs+=(php8.5-intl)
-    fi
+    for optional in php8.5-intl php8.5-mbstring; do
+      if in_root apt-cache show "$optional" >/dev/null 2>&1; then debs+=("$optional"); fi
+    done
     in_root sh -c "mkdir -p /var/tmp/php8.5-debs && cd /var/tmp/php8.5-debs && rm -f ./*.deb &&
       apt-get download -q -t experimental ${debs[*]}" >> "$log" 2>&1
     # Their dependencies but one another and php-common, first of each alternative, no versions.
