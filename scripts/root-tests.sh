@@ -128,7 +128,8 @@ done
 ini+=("${before[@]+"${before[@]}"}" "extension=$inner/modules/warpkit.so" "${after[@]+"${after[@]}"}")
 if [ "$leg" != plain ]; then
   # 8.5 has opcache built in; 8.4 loads it.
-  [ -f "$dir$extdir/opcache.so" ] && ini+=("zend_extension=opcache")
+  # (By path, as test.sh gives it: tests that start engines of their own add the same line.)
+  [ -f "$dir$extdir/opcache.so" ] && ini+=("zend_extension=$extdir/opcache.so")
   ini+=(opcache.enable=1 opcache.enable_cli=1)
   [ "$leg" = jit ] && ini+=(opcache.jit=tracing opcache.jit_buffer_size=64M opcache.jit_hot_func=1
     opcache.jit_hot_loop=1 opcache.jit_hot_return=1 opcache.jit_hot_side_exit=1)
