@@ -169,6 +169,9 @@ p=$(grep -c '^PASS' "$dir$results" || true)
 s=$(grep -c '^SKIP' "$dir$results" || true)
 f=$(grep -cvE '^(PASS|SKIP)' "$dir$results" || true)
 grep -vE '^(PASS|SKIP)' "$dir$results" | sed "s/^/  $label: /" || true
-[ "$warnings" = no ] || f=$((f + 1))
+if [ "$warnings" = yes ]; then
+  echo "  $label: the build is not warning-free (see $build_log)"
+  f=$((f + 1))
+fi
 echo "phpt ($label): $p passed, $f failed, $s skipped"
 [ "$f" -eq 0 ]
