@@ -11,6 +11,26 @@ PHP_ARG_ENABLE([warpkit-sanitize],
   [no], [no])
 
 if test "$PHP_WARPKIT" != "no"; then
+  dnl The module redirects the engine's clock imports through the ELF dynamic section
+  dnl (dl_iterate_phdr, GOT slots): known for Linux (glibc, musl) on x86-64 and AArch64 only.
+  AC_MSG_CHECKING([whether warpkit can redirect the engine's clock imports on $host_os $host_cpu])
+  case $host_os in
+    linux*)
+      case $host_cpu in
+        x86_64|aarch64) AC_MSG_RESULT([yes, through ELF import slots])
+          case $host_os in *musl*) AC_MSG_WARN([warpkit on musl is untested; see docs/platforms.md]) ;; esac ;;
+        *) AC_MSG_RESULT([no])
+           AC_MSG_ERROR([warpkit knows the ELF import relocations of x86-64 and AArch64 only, not of $host_cpu; see docs/platforms.md]) ;;
+      esac ;;
+    darwin*)
+      AC_MSG_RESULT([no])
+      AC_MSG_ERROR([warpkit does not support macOS yet: redirecting the engine's clock imports needs Mach-O symbol pointers, which it does not know; see docs/platforms.md]) ;;
+    *)
+      AC_MSG_RESULT([no])
+      AC_MSG_ERROR([warpkit supports Linux (glibc or musl) only; on $host_os the engine's clock imports cannot be redirected; see docs/platforms.md]) ;;
+  esac
+  AC_CHECK_HEADERS([link.h elf.h], [], [AC_MSG_ERROR([warpkit needs <link.h> and <elf.h> (dl_iterate_phdr)])])
+
   PHP_REQUIRE_CXX()
   PHP_CXX_COMPILE_STDCXX([17], [mandatory], [WARPKIT_STDCXX])
 

@@ -161,6 +161,25 @@ run_check "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh tri
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
 run_check "servers and libraries" scripts/server-tests.sh
 
+# phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
+run_root_phpt() {
+    local out line
+    out=$("$root/scripts/root-tests.sh" "$@" 2>&1)
+    printf '%s\n' "$out" | grep -E '^  ' || true
+    line=$(printf '%s\n' "$out" | grep -E '^phpt \(' | tail -n 1)
+    [ -n "$line" ] || line="phpt ($1): 0 passed, 1 failed, 0 skipped"
+    # shellcheck disable=SC2046
+    set -- $(printf '%s\n' "$line" | sed -E 's/^phpt \((.*)\): ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped.*/\1 \2 \3 \4/')
+    record "phpt ($1)" "$2" "$3" "$4"
+}
+for leg in "sid-8.5" "sid-8.5 --jit" "trixie" "trixie --jit"; do
+    note "phpt suite in a Debian root: $leg"
+    # shellcheck disable=SC2086
+    run_root_phpt $leg
+done
+note "the suite beside Xdebug, pcov and APCu (8.2) and Xdebug 3.4 and pcov (trixie's 8.4)"
+run_check "extension matrix" scripts/extension-matrix.sh
+
 note "summary"
 for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done
 echo "$skipped skipped"

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <utility>
 
-// The engine's headers are C; one of their inline helpers trips a C++-only warning.
+// The engine's headers are C; some of their inline helpers trip warnings of C++ builds.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
+// 8.5's zend_dval_to_lval_cap() leaves a parameter unused.
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 extern "C" {
 #ifdef HAVE_CONFIG_H
 #include "config.h"

@@ -1,7 +1,7 @@
 --TEST--
 Clock control refuses bad arguments and leaves the clock as it was
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 error_reporting=-1

@@ -1,7 +1,7 @@
 --TEST--
 warpkit_freeze stops the clock at an integer or a date object's instant
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 --FILE--

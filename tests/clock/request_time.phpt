@@ -1,7 +1,7 @@
 --TEST--
 $_SERVER['REQUEST_TIME'] follows freeze, travel and scale, and return puts it back
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 --FILE--

@@ -1,7 +1,7 @@
 --TEST--
 REQUEST_TIME and REQUEST_TIME_FLOAT keep following the clock after a script took $_SERVER by reference
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 precision=17

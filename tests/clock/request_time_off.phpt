@@ -1,7 +1,7 @@
 --TEST--
 With warpkit.sync_request_time=0 $_SERVER['REQUEST_TIME'] never changes
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 warpkit.sync_request_time=0

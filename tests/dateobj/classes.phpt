@@ -1,7 +1,7 @@
 --TEST--
 The module's classes: Warpkit, the mocked date classes and the real-clock Orig variants
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 error_reporting=-1

@@ -25,7 +25,8 @@ error_reporting=-1
 require __DIR__ . '/differential_host_at_same_now.inc';
 putenv('TZ=UTC');   // PHP's putenv() calls tzset() for TZ
 
-$library = glob('/usr/lib/*/faketime/libfaketime.so.1')[0];
+// WARPKIT_FAKETIME names the library where the system's own cannot serve (see skipif.inc).
+$library = getenv('WARPKIT_FAKETIME') ?: glob('/usr/lib/*/faketime/libfaketime.so.1')[0];
 $calendar = extension_loaded('calendar');
 $script = __DIR__ . '/differential_host_at_same_now.inc';
 $shm = is_dir('/dev/shm') && is_writable('/dev/shm') ? '/dev/shm' : sys_get_temp_dir();
@@ -38,8 +39,34 @@ function run_host(array $args, array $env)
     $command = array_merge([PHP_BINARY, '-n'], $args);
     $child = proc_open($command, [1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes, null, $env + getenv());
     $pid = proc_get_status($child)['pid'];
-    $out = stream_get_contents($pipes[1]);
-    $err = stream_get_contents($pipes[2]);
+    // A libfaketime that deadlocks (trixie's follows no file: it hangs in a futex) is killed
+    // rather than left behind, since run-tests.php's own timeout kills only this test.
+    $out = $err = '';
+    $open = [1 => $pipes[1], 2 => $pipes[2]];
+    $deadline = microtime(true) + 30;
+    foreach ($open as $pipe) {
+        stream_set_blocking($pipe, false);
+    }
+    while ($open && microtime(true) < $deadline) {
+        $read = array_values($open);
+        $write = $except = null;
+        if (!stream_select($read, $write, $except, 1)) {
+            continue;
+        }
+        foreach ($open as $fd => $pipe) {
+            if (in_array($pipe, $read, true)) {
+                $chunk = fread($pipe, 65536);
+                if ($fd === 1) { $out .= $chunk; } else { $err .= $chunk; }
+                if (feof($pipe)) {
+                    unset($open[$fd]);
+                }
+            }
+        }
+    }
+    if ($open) {
+        proc_terminate($child, 9);
+        $err .= "\n(the oracle did not finish in 30 s and was killed)";
+    }
     fclose($pipes[1]);
     fclose($pipes[2]);
     proc_close($child);

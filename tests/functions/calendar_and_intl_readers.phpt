@@ -1,7 +1,7 @@
 --TEST--
 The remaining readers: easter_date() and easter_days() without a year, IntlCalendar's now, and uniqid() while frozen
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1']);
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false, 'func_override' => '1']);
 if (!extension_loaded('calendar') && !extension_loaded('intl')) die('skip needs ext/calendar or ext/intl'); ?>
 --INI--
 date.timezone=UTC

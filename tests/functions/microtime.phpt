@@ -1,7 +1,7 @@
 --TEST--
 microtime and gettimeofday show the mocked second and microseconds
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 error_reporting=-1

@@ -1,7 +1,7 @@
 --TEST--
 mktime and gmmktime fill the fields left out from the mock clock
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=America/New_York
 error_reporting=-1

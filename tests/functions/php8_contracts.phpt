@@ -1,7 +1,7 @@
 --TEST--
 PHP 8 contracts: reflection and named arguments as the host's own, null timestamps mean now, strict types hold, the host's errors and deprecations
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['php' => 80000, 'func_override' => '1']); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false, 'php' => 80000, 'func_override' => '1']); ?>
 --INI--
 date.timezone=UTC
 error_reporting=-1

@@ -1,7 +1,7 @@
 --TEST--
 unixtojd defaults to the mocked day when ext/calendar is loaded
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['calendar' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false, 'calendar' => true]); ?>
 --INI--
 date.timezone=UTC
 --FILE--

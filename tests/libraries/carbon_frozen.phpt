@@ -55,8 +55,9 @@ $now = Carbon::now();
 $immutable = CarbonImmutable::now();
 $today = Carbon::today();
 $monday = Carbon::parse('next monday');
-$tod = Carbon::createFromFormat('Y-m-d', '2000-01-01')->secondsSinceMidnight();
-$days = Carbon::now()->diffInDays($fixed);
+// Carbon 3 answers these as floats, its day difference signed: whole magnitudes serve 2 and 3 alike.
+$tod = (int) Carbon::createFromFormat('Y-m-d', '2000-01-01')->secondsSinceMidnight();
+$days = (int) abs(Carbon::now()->diffInDays($fixed));
 $after = warpkit_orig_time();
 $says = function (bool $real) { return $real ? "real\n" : "NOT REAL\n"; };
 $between = function (int $t) use ($before, $after) { return $t >= $before && $t <= $after; };

@@ -53,7 +53,9 @@ echo 'a day at x86400 in ', (function () use ($destination) {
     warpkit_scale(86400);
     $start = Carbon::now();
     usleep(1100000);
-    return Carbon::now()->diffInDays($start) >= 1 && Carbon::now()->diffInDays($start) <= 2 ? 'about a second' : 'NOT a second';
+    // Carbon 3's difference is signed and fractional; 2's a whole magnitude.
+    $days = abs(Carbon::now()->diffInDays($start));
+    return $days >= 1 && $days <= 2 ? 'about a second' : 'NOT a second';
 })(), "\n";
 
 warpkit_return();

@@ -34,12 +34,15 @@ $report = function (string $label) use ($log, $handler) {
     $log->info("order placed ($label)");
     $record = $handler->getRecords()[0];
     $factory = new DateFactory();
+    // Monolog 3.6 renamed its date class JsonSerializableDateTimeImmutable (the old name is an
+    // alias): either is Monolog's own.
+    $recordClass = str_replace('JsonSerializableDateTime', 'DateTime', get_class($record['datetime']));
     return [
         'support now' => Carbon::now()->format('Y-m-d H:i:s.u T') . ' ' . get_class(Carbon::now()),
         'factory now' => $factory->now()->format('Y-m-d H:i:s.u T'),
         'factory today' => $factory->today()->format('Y-m-d H:i:s T'),
         'factory parse' => $factory->parse('first day of next month')->format('Y-m-d'),
-        'record' => $record['datetime']->format('Y-m-d H:i:s.u T') . ' ' . get_class($record['datetime']),
+        'record' => $record['datetime']->format('Y-m-d H:i:s.u T') . ' ' . $recordClass,
         'line' => $record['formatted'],
         'record_at' => $record['datetime']->format('U.u'),
     ];

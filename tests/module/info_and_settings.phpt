@@ -1,7 +1,7 @@
 --TEST--
 Module information page, version, function list and settings at system level only
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --FILE--
 <?php
 var_dump(phpversion('warpkit'));

@@ -1,7 +1,7 @@
 --TEST--
 warpkit.mock_sleep: frozen, sleep(), usleep(), time_nanosleep() and time_sleep_until() return at once with the host's answers and move the clock on; off, or on the real clock, they sleep for real
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1']); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false, 'func_override' => '1']); ?>
 --INI--
 date.timezone=UTC
 error_reporting=-1

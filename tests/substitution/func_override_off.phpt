@@ -1,7 +1,7 @@
 --TEST--
 With warpkit.func_override=0 nothing is substituted, while the warpkit_ functions still follow the mock clock
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 error_reporting=-1

@@ -32,9 +32,9 @@ PHP;
 foreach ($cases as $label => $code) {
     file_put_contents($preload, $code);
     echo "-- $label\n";
-    echo warpkit_run_child($script, ['zend_extension=' . warpkit_opcache_so(), 'opcache.enable=1',
+    echo warpkit_run_child($script, array_merge(warpkit_opcache_load(), ['opcache.enable=1',
         'opcache.enable_cli=1', "opcache.preload=$preload", 'opcache.preload_user=' . trim((string) shell_exec('id -un')),
-        'date.timezone=UTC']);
+        'date.timezone=UTC']));
 }
 unlink($preload);
 ?>
