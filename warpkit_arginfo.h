@@ -1,8 +1,8 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: def360c251031e412747f81e5f900f67de8ac71d */
+ * Stub hash: b16448d642c6cff5e02d4a193f6774a80df5492d */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
-	ZEND_ARG_TYPE_INFO(0, timestamp, IS_MIXED, 0)
+	ZEND_ARG_INFO(0, timestamp)
 ZEND_END_ARG_INFO()
 
 #define arginfo_warpkit_travel arginfo_warpkit_freeze

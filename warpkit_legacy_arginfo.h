@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: def360c251031e412747f81e5f900f67de8ac71d */
+ * Stub hash: b16448d642c6cff5e02d4a193f6774a80df5492d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_freeze, 0, 0, 1)
 	ZEND_ARG_INFO(0, timestamp)

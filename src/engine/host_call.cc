@@ -54,6 +54,13 @@ void report(int type, const char *message)
     throw_unless_ok(run_protected([&] { php_error_docref(nullptr, type, "%s", message); }));
 }
 
+bool convert_int_argument(zval *arg, uint32_t arg_num, zend_long *out)
+{
+    bool converted = false;
+    throw_unless_ok(run_protected([&] { converted = compat::parse_int_argument(arg, out, arg_num); }));
+    return converted;
+}
+
 void warn_docref(const char *format, ...)
 {
     char message[512];

@@ -40,4 +40,9 @@ void warn_docref(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
 // it is guarded like any other call into the host.
 void report(int type, const char *message);
 
+// The engine's conversion of argument `arg_num` for an int parameter in the caller's mode, with its
+// own notices; false where the engine refuses it. Ends the handler (HostUnwind) when an error
+// handler run by a notice throws or bails out.
+bool convert_int_argument(zval *arg, uint32_t arg_num, zend_long *out);
+
 }  // namespace warpkit
