@@ -50,7 +50,23 @@
     WARPKIT_METHOD_ROW(INTL_GREGORIAN_CREATE_INSTANCE, intlgregoriancalendar, createinstance, \
                        follow_clock)                                                         \
     WARPKIT_METHOD_ROW(INTL_GREGORIAN_CONSTRUCT, intlgregoriancalendar, __construct,         \
-                       follow_clock)
+                       follow_clock)                                                         \
+    /* Max-Age is the expiry less the host's now: both at the same instant. */               \
+    WARPKIT_FUNCTION_ROW(SETCOOKIE, setcookie, follow_clock, HOST_ONLY)                      \
+    WARPKIT_FUNCTION_ROW(SETRAWCOOKIE, setrawcookie, follow_clock, HOST_ONLY)                \
+    /* The procedural forms of the calendars' readers, records of their own. */             \
+    WARPKIT_FUNCTION_ROW(INTLCAL_GET_NOW, intlcal_get_now, follow_clock, HOST_ONLY)          \
+    WARPKIT_FUNCTION_ROW(INTLCAL_CREATE_INSTANCE, intlcal_create_instance, follow_clock,     \
+                         HOST_ONLY)                                                          \
+    WARPKIT_FUNCTION_ROW(INTLGREGCAL_CREATE_INSTANCE, intlgregcal_create_instance,           \
+                         follow_clock, HOST_ONLY)                                            \
+    /* A date text restored from its fields ("tomorrow") is read relative to now. */         \
+    WARPKIT_METHOD_ROW(DATETIME_SET_STATE, datetime, __set_state, follow_clock)              \
+    WARPKIT_METHOD_ROW(DATETIME_WAKEUP, datetime, __wakeup, follow_clock)                    \
+    WARPKIT_METHOD_ROW(DATETIME_UNSERIALIZE, datetime, __unserialize, follow_clock)          \
+    WARPKIT_METHOD_ROW(IMMUTABLE_SET_STATE, datetimeimmutable, __set_state, follow_clock)    \
+    WARPKIT_METHOD_ROW(IMMUTABLE_WAKEUP, datetimeimmutable, __wakeup, follow_clock)          \
+    WARPKIT_METHOD_ROW(IMMUTABLE_UNSERIALIZE, datetimeimmutable, __unserialize, follow_clock)
 
 namespace warpkit {
 
