@@ -8,10 +8,23 @@
 #include "src/clock/request_time.h"
 #include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
+#include "src/native/host_clock.h"
 
 namespace warpkit {
 
 namespace {
+
+// Where none of the host's clock reads could be redirected, the mock clock would show only in
+// the few answers the module gives itself: freeze, travel and scale refuse rather than pretend.
+bool mock_clock_unavailable()
+{
+    RedirectedObject any;
+    if (redirected_objects(&any, 1) > 0) {
+        return false;
+    }
+    report(E_WARNING, "warpkit couldn't reach the clock the host's date functions read.");
+    return true;
+}
 
 constexpr const char *kTimestampRefused =
     "This function accepts either (DateTimeInterface) OR (int) as arguments.";
@@ -60,7 +73,7 @@ void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value,
 {
     guarded([&] {
         TimeValue instant;
-        if (!read_timestamp_argument(execute_data, &instant)) {
+        if (!read_timestamp_argument(execute_data, &instant) || mock_clock_unavailable()) {
             RETVAL_FALSE;
             return;
         }
@@ -119,6 +132,11 @@ WARPKIT_FUNCTION(warpkit_scale)
     }
     zend_long factor;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &factor) == FAILURE || factor < 0) {
+        RETURN_FALSE;
+    }
+    bool unavailable = false;
+    guarded([&] { unavailable = mock_clock_unavailable(); });
+    if (unavailable || EG(exception)) {
         RETURN_FALSE;
     }
     const TimeValue now = read_real_clock();

@@ -285,4 +285,14 @@ inline bool refuse_argument_count(uint32_t min_args, uint32_t max_args) noexcept
 #endif
 }
 
+// Whether this engine is the thread-safe (ZTS) build.
+constexpr bool thread_safe() noexcept
+{
+#ifdef ZTS
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace warpkit::compat

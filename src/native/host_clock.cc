@@ -1,5 +1,6 @@
 #include "src/native/host_clock.h"
 
+#include <dlfcn.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -211,6 +212,28 @@ size_t redirect_library_clock(const char *name) noexcept
         total += redirect_host_clock(found[i]);
     }
     return total;
+}
+
+size_t redirected_objects(RedirectedObject *out, size_t capacity) noexcept
+{
+    size_t count = 0;
+    for (size_t i = 0; i < redirected_count; ++i) {
+        const void *base = object_base(redirected[i].slot);
+        size_t k = 0;
+        while (k < count && out[k].base != base) {
+            ++k;
+        }
+        if (k == count) {
+            if (count == capacity) {
+                continue;
+            }
+            Dl_info info{};
+            const char *file = dladdr(base, &info) && info.dli_fname ? info.dli_fname : "";
+            out[count++] = {base, file, 0};
+        }
+        ++out[k].imports;
+    }
+    return count;
 }
 
 void restore_host_clock() noexcept

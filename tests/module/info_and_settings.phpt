@@ -29,13 +29,17 @@ foreach (['date', 'time', 'microtime', 'date_create'] as $f) {
 }
 echo implode(' ', array_filter(get_declared_classes(), function ($c) { return stripos($c, 'warpkit') === 0; })), "\n";
 ?>
---EXPECT--
+--EXPECTF--
 string(6) "1.2.10"
 
 warpkit
 
 warpkit => enabled
 Version => 1.2.10
+Thread safety => %s
+Host functions and methods substituted => %d of the %d this host has
+Clock imports redirected => %s
+Not following the mock clock => none
 
 Directive => Local Value => Master Value
 warpkit.func_override => 1 => 1
