@@ -109,6 +109,12 @@ function warpkit_orig_intlcal_create_instance($timezone = null, ?string $locale 
  */
 function warpkit_orig_intlgregcal_create_instance($timezoneOrYear = UNKNOWN, $localeOrMonth = UNKNOWN, $day = UNKNOWN, $hour = UNKNOWN, $minute = UNKNOWN, $second = UNKNOWN): ?IntlGregorianCalendar {}
 
+/**
+ * The host's datefmt_create() (ext/intl only) on the real clock; null on failure.
+ * @param IntlTimeZone|DateTimeZone|string|null $timezone
+ */
+function warpkit_orig_datefmt_create(?string $locale, int $dateType = IntlDateFormatter::FULL, int $timeType = IntlDateFormatter::FULL, $timezone = null, IntlCalendar|int|null $calendar = null, ?string $pattern = null): ?IntlDateFormatter {}
+
 /** The host's class: the module adds only these methods, with warpkit.func_override=1. */
 class DateTime
 {
@@ -202,4 +208,22 @@ class IntlGregorianCalendar
      * @param int $second
      */
     public function warpkit_orig___construct($timezoneOrYear = UNKNOWN, $localeOrMonth = UNKNOWN, $day = UNKNOWN, $hour = UNKNOWN, $minute = UNKNOWN, $second = UNKNOWN) {}
+}
+
+/** The host's class (ext/intl): the module adds only these methods, with warpkit.func_override=1. */
+class IntlDateFormatter
+{
+    /**
+     * The host's constructor run on an existing object, its calendar on the real clock; throws on bad arguments.
+     * @param IntlTimeZone|DateTimeZone|string|null $timezone
+     * @param IntlCalendar|int|null $calendar
+     */
+    public function warpkit_orig___construct(?string $locale, int $dateType = IntlDateFormatter::FULL, int $timeType = IntlDateFormatter::FULL, $timezone = null, $calendar = null, ?string $pattern = null) {}
+
+    /**
+     * The host's create(), its calendar on the real clock; null on failure.
+     * @param IntlTimeZone|DateTimeZone|string|null $timezone
+     * @tentative-return-type
+     */
+    public static function warpkit_orig_create(?string $locale, int $dateType = IntlDateFormatter::FULL, int $timeType = IntlDateFormatter::FULL, $timezone = null, IntlCalendar|int|null $calendar = null, ?string $pattern = null): ?IntlDateFormatter {}
 }

@@ -33,6 +33,11 @@ inline void guarded(Body &&body) noexcept
     }
 }
 
+// Calls the global function `name` with `count` arguments and drops its result, and any exception
+// it threw; false when there is no such function or it threw. A bailout ends the handler
+// (HostUnwind).
+bool call_function_for_effect(const char *name, zval *args, uint32_t count);
+
 // A warning of the module's own, with its documentation reference.
 void warn_docref(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
 

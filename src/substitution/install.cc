@@ -13,10 +13,11 @@ zend_function *substituted[ROW_COUNT];
 // The rows whose host code reads the clock through a redirected import.
 bool reaches_clock[ROW_COUNT];
 
-// ext/intl's calendars read the clock inside ICU, not in intl's own object.
+// ext/intl's calendars and formatters read the clock inside ICU, not in intl's own object.
 bool reads_clock_through_icu(const RowNames &row) noexcept
 {
-    return strncmp(row.klass ? row.klass : row.name, "intl", 4) == 0;
+    const char *name = row.klass ? row.klass : row.name;
+    return strncmp(name, "intl", 4) == 0 || strncmp(name, "datefmt_", 8) == 0;
 }
 
 zend_class_entry *row_class(const RowNames &row) noexcept

@@ -66,7 +66,13 @@
     WARPKIT_METHOD_ROW(DATETIME_UNSERIALIZE, datetime, __unserialize, follow_clock)          \
     WARPKIT_METHOD_ROW(IMMUTABLE_SET_STATE, datetimeimmutable, __set_state, follow_clock)    \
     WARPKIT_METHOD_ROW(IMMUTABLE_WAKEUP, datetimeimmutable, __wakeup, follow_clock)          \
-    WARPKIT_METHOD_ROW(IMMUTABLE_UNSERIALIZE, datetimeimmutable, __unserialize, follow_clock)
+    WARPKIT_METHOD_ROW(IMMUTABLE_UNSERIALIZE, datetimeimmutable, __unserialize, follow_clock) \
+    /* A formatter's calendar starts at now (the year of a text that has none). */            \
+    WARPKIT_FUNCTION_ROW(DATEFMT_CREATE, datefmt_create, follow_clock_new_formatter, HOST_ONLY) \
+    WARPKIT_METHOD_ROW(INTL_FORMATTER_CREATE, intldateformatter, create,                     \
+                       follow_clock_new_formatter)                                           \
+    WARPKIT_METHOD_ROW(INTL_FORMATTER_CONSTRUCT, intldateformatter, __construct,             \
+                       follow_clock_new_formatter)
 
 namespace warpkit {
 

@@ -18,7 +18,7 @@ foreach (['warpkit.func_override', 'warpkit.sync_request_time'] as $key) {
 // ext/calendar is loaded). Each host function stays listed once, under its own extension.
 $funcs = get_extension_funcs('warpkit');
 echo implode(' ', preg_grep('/^warpkit_orig_/', $funcs, PREG_GREP_INVERT)), "\n";
-echo implode(' ', preg_grep('/^warpkit_orig_(?!unixtojd|easter|intl)/', $funcs)), "\n";
+echo implode(' ', preg_grep('/^warpkit_orig_(?!unixtojd|easter|intl|datefmt)/', $funcs)), "\n";
 var_dump(in_array('warpkit_orig_unixtojd', $funcs) === function_exists('unixtojd'),
     in_array('warpkit_orig_easter_date', $funcs) === function_exists('easter_date'));
 $mock_sleep = ini_get_all('warpkit')['warpkit.mock_sleep'];
