@@ -11,14 +11,21 @@ WARPKIT_HOST_MODULES = $(shell \
 		fi; \
 	done)
 WARPKIT_FIXTURE = $(top_builddir)/modules/origtime.so
+WARPKIT_HEAPSTAT = $(top_builddir)/modules/heapstat.so
 
 PHP_TEST_SHARED_EXTENSIONS = $(WARPKIT_HOST_MODULES) -d extension=$(top_builddir)/modules/warpkit.so
 
-test: $(WARPKIT_FIXTURE)
+test: $(WARPKIT_FIXTURE) $(WARPKIT_HEAPSTAT)
 test: export WARPKIT_TEST_INI = $(PHP_TEST_SHARED_EXTENSIONS)
 test: export WARPKIT_FIXTURE_SO = $(WARPKIT_FIXTURE)
+test: export WARPKIT_HEAPSTAT_SO = $(WARPKIT_HEAPSTAT)
 
 # A module that already owns a name the module saves an original under.
 $(WARPKIT_FIXTURE): $(srcdir)/tests/fixtures/origtime/origtime.c
 	@$(CC) -shared -fPIC $(COMMON_FLAGS) $(CFLAGS_CLEAN) $(EXTRA_CFLAGS) $(INCLUDES) \
 		-DCOMPILE_DL_ORIGTIME -o $@ $(srcdir)/tests/fixtures/origtime/origtime.c
+
+# The C heap's live bytes, for the memory test.
+$(WARPKIT_HEAPSTAT): $(srcdir)/tests/fixtures/heapstat/heapstat.c
+	@$(CC) -shared -fPIC $(COMMON_FLAGS) $(CFLAGS_CLEAN) $(EXTRA_CFLAGS) $(INCLUDES) \
+		-DCOMPILE_DL_HEAPSTAT -o $@ $(srcdir)/tests/fixtures/heapstat/heapstat.c

@@ -26,17 +26,25 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/host_clock.cc
     src/native/import_slots.cc
     src/native/timeval.cc
+    src/native/travel.cc
+    src/native/wait_stand_ins.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
+    src/clock/block.cc
     src/clock/control.cc
     src/clock/datetime_instant.cc
     src/clock/hrtime.cc
     src/clock/mock_clock.cc
     src/clock/mocked_sleep.cc
+    src/clock/mocked_wait.cc
     src/clock/request_time.cc
+    src/clock/shift.cc
+    src/clock/speed.cc
+    src/clock/state.cc
     src/substitution/handlers.cc
     src/substitution/install.cc
     src/substitution/rows.cc
+    src/substitution/wait_handlers.cc
     src/module/classes.cc
     src/module/functions.cc
     src/module/lifecycle.cc

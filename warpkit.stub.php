@@ -101,6 +101,24 @@ function warpkit_date_create_immutable(string $datetime = "now", ?DateTimeZone $
 /** date_create_immutable_from_format() at the mocked now; false when the text does not match, null when it is disabled. */
 function warpkit_date_create_immutable_from_format(string $format, string $datetime, ?DateTimeZone $timezone = null): DateTimeImmutable|false|null {}
 
+/** Moves the clock on by seconds (int|float) or an interval (a text or a DateInterval), keeping it frozen or travelling; on the real clock it travels from there; false, with a warning, for anything else. */
+function warpkit_shift(mixed $interval): bool {}
+
+/** Runs $block with the clock frozen at an instant (int|DateTimeInterface), then puts the clock back as it was; $block's result; false, with a warning, for another instant. */
+function warpkit_run_frozen(mixed $timestamp, callable $block): mixed {}
+
+/** Runs $block with the clock travelling from an instant (int|DateTimeInterface), then puts the clock back as it was; $block's result; false, with a warning, for another instant. */
+function warpkit_run_travelling(mixed $timestamp, callable $block): mixed {}
+
+/** The clock's state: mode ("real", "frozen" or "travelling"), timestamp, microseconds, speed and tick. */
+function warpkit_state(): array {}
+
+/** Runs the clock at a fractional speed (0.5 is half speed, 0 stands still) from the instant it shows; false, with a warning, for a negative or infinite speed. */
+function warpkit_speed(float $speed): bool {}
+
+/** Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a negative or infinite step. */
+function warpkit_tick(float $step): bool {}
+
 /** The clock controls as static methods. */
 class Warpkit
 {
@@ -129,6 +147,42 @@ class Warpkit
      * @alias warpkit_return
      */
     public static function return(): bool {}
+
+    /**
+     * Moves the clock on by seconds (int|float) or an interval (a text or a DateInterval), keeping it frozen or travelling; on the real clock it travels from there; false, with a warning, for anything else.
+     * @alias warpkit_shift
+     */
+    public static function shift(mixed $interval): bool {}
+
+    /**
+     * Runs $block with the clock frozen at an instant (int|DateTimeInterface), then puts the clock back as it was; $block's result; false, with a warning, for another instant.
+     * @alias warpkit_run_frozen
+     */
+    public static function runFrozen(mixed $timestamp, callable $block): mixed {}
+
+    /**
+     * Runs $block with the clock travelling from an instant (int|DateTimeInterface), then puts the clock back as it was; $block's result; false, with a warning, for another instant.
+     * @alias warpkit_run_travelling
+     */
+    public static function runTravelling(mixed $timestamp, callable $block): mixed {}
+
+    /**
+     * The clock's state: mode ("real", "frozen" or "travelling"), timestamp, microseconds, speed and tick.
+     * @alias warpkit_state
+     */
+    public static function state(): array {}
+
+    /**
+     * Runs the clock at a fractional speed (0.5 is half speed, 0 stands still) from the instant it shows; false, with a warning, for a negative or infinite speed.
+     * @alias warpkit_speed
+     */
+    public static function speed(float $speed): bool {}
+
+    /**
+     * Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a negative or infinite step.
+     * @alias warpkit_tick
+     */
+    public static function tick(float $step): bool {}
 }
 
 /** DateTime whose constructor and createFromFormat() read the mock clock, also with warpkit.func_override=0. */

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: b16448d642c6cff5e02d4a193f6774a80df5492d */
+ * Stub hash: 4d0cbfc7f45370d0e359487bd8069a1d20c03952 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_freeze, 0, 0, 1)
 	ZEND_ARG_INFO(0, timestamp)
@@ -77,6 +77,27 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_warpkit_date_create_immutable_from_format arginfo_warpkit_date_create_from_format
 
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_shift, 0, 0, 1)
+	ZEND_ARG_INFO(0, interval)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_run_frozen, 0, 0, 2)
+	ZEND_ARG_INFO(0, timestamp)
+	ZEND_ARG_INFO(0, block)
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_run_travelling arginfo_warpkit_run_frozen
+
+#define arginfo_warpkit_state arginfo_warpkit_return
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_speed, 0, 0, 1)
+	ZEND_ARG_INFO(0, speed)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_tick, 0, 0, 1)
+	ZEND_ARG_INFO(0, step)
+ZEND_END_ARG_INFO()
+
 #define arginfo_class_Warpkit_freeze arginfo_warpkit_freeze
 
 #define arginfo_class_Warpkit_travel arginfo_warpkit_freeze
@@ -84,6 +105,18 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_Warpkit_scale arginfo_warpkit_scale
 
 #define arginfo_class_Warpkit_return arginfo_warpkit_return
+
+#define arginfo_class_Warpkit_shift arginfo_warpkit_shift
+
+#define arginfo_class_Warpkit_runFrozen arginfo_warpkit_run_frozen
+
+#define arginfo_class_Warpkit_runTravelling arginfo_warpkit_run_frozen
+
+#define arginfo_class_Warpkit_state arginfo_warpkit_return
+
+#define arginfo_class_Warpkit_speed arginfo_warpkit_speed
+
+#define arginfo_class_Warpkit_tick arginfo_warpkit_tick
 
 
 ZEND_FUNCTION(warpkit_freeze);
@@ -108,6 +141,12 @@ ZEND_FUNCTION(warpkit_date_create);
 ZEND_FUNCTION(warpkit_date_create_from_format);
 ZEND_FUNCTION(warpkit_date_create_immutable);
 ZEND_FUNCTION(warpkit_date_create_immutable_from_format);
+ZEND_FUNCTION(warpkit_shift);
+ZEND_FUNCTION(warpkit_run_frozen);
+ZEND_FUNCTION(warpkit_run_travelling);
+ZEND_FUNCTION(warpkit_state);
+ZEND_FUNCTION(warpkit_speed);
+ZEND_FUNCTION(warpkit_tick);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -133,6 +172,12 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(warpkit_date_create_from_format, arginfo_warpkit_date_create_from_format)
 	ZEND_FE(warpkit_date_create_immutable, arginfo_warpkit_date_create_immutable)
 	ZEND_FE(warpkit_date_create_immutable_from_format, arginfo_warpkit_date_create_immutable_from_format)
+	ZEND_FE(warpkit_shift, arginfo_warpkit_shift)
+	ZEND_FE(warpkit_run_frozen, arginfo_warpkit_run_frozen)
+	ZEND_FE(warpkit_run_travelling, arginfo_warpkit_run_travelling)
+	ZEND_FE(warpkit_state, arginfo_warpkit_state)
+	ZEND_FE(warpkit_speed, arginfo_warpkit_speed)
+	ZEND_FE(warpkit_tick, arginfo_warpkit_tick)
 	ZEND_FE_END
 };
 
@@ -142,6 +187,12 @@ static const zend_function_entry class_Warpkit_methods[] = {
 	ZEND_ME_MAPPING(travel, warpkit_travel, arginfo_class_Warpkit_travel, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(scale, warpkit_scale, arginfo_class_Warpkit_scale, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(return, warpkit_return, arginfo_class_Warpkit_return, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(shift, warpkit_shift, arginfo_class_Warpkit_shift, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(runFrozen, warpkit_run_frozen, arginfo_class_Warpkit_runFrozen, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(runTravelling, warpkit_run_travelling, arginfo_class_Warpkit_runTravelling, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(state, warpkit_state, arginfo_class_Warpkit_state, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(speed, warpkit_speed, arginfo_class_Warpkit_speed, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(tick, warpkit_tick, arginfo_class_Warpkit_tick, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_FE_END
 };
 

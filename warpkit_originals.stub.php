@@ -83,6 +83,12 @@ function warpkit_orig_time_sleep_until(float $timestamp): bool {}
 /** The host's hrtime(), on the real monotonic clock; false when the system has none. */
 function warpkit_orig_hrtime(bool $as_number = false): array|int|float|false {}
 
+/** The host's stream_select(), waiting for real whatever warpkit.mock_select says; false on failure. */
+function warpkit_orig_stream_select(?array &$read, ?array &$write, ?array &$except, ?int $seconds, ?int $microseconds = null): int|false {}
+
+/** The host's socket_select() (with ext/sockets only), waiting for real whatever warpkit.mock_select says; false on failure. */
+function warpkit_orig_socket_select(?array &$read, ?array &$write, ?array &$except, ?int $seconds, int $microseconds = 0): int|false {}
+
 /** The host's setcookie() on the real clock (Max-Age counted from the real now); false once headers are sent. */
 function warpkit_orig_setcookie(string $name, string $value = "", array|int $expires_or_options = 0, string $path = "", string $domain = "", bool $secure = false, bool $httponly = false): bool {}
 

@@ -47,6 +47,7 @@ run_phpt() {
     so=$("$root/scripts/build.sh" "$name" | tail -n 1) || { stage_failed "$label (build)"; return; }
     host=$("$root/scripts/host.sh" "$name" | tail -n 1)
     fixture=$("$root/scripts/build-fixture.sh" "$name" | tail -n 1) || { stage_failed "$label (fixture)"; return; }
+    heapstat=$("$root/scripts/build-fixture.sh" "$name" heapstat | tail -n 1) || { stage_failed "$label (fixture)"; return; }
     results=$(mktemp)
     # -n: no php.ini, so Debian's conf.d modules stay out; what a leg needs is loaded by hand.
     local ini=("extension=$so")
@@ -62,7 +63,7 @@ run_phpt() {
     local extra=""
     for i in "${ini[@]}"; do args+=(-d "$i"); extra="$extra -d $i"; done
     # Tests that start engines of their own (the CLI server) load the same.
-    WARPKIT_TEST_INI=$extra WARPKIT_FIXTURE_SO=$fixture TEST_PHP_EXECUTABLE=$host/bin/php \
+    WARPKIT_TEST_INI=$extra WARPKIT_FIXTURE_SO=$fixture WARPKIT_HEAPSTAT_SO=$heapstat TEST_PHP_EXECUTABLE=$host/bin/php \
         "$host/bin/php" -n "$host/lib/php/run-tests.php" "${args[@]}" tests/ > "$cache/phpt-$label.log" 2>&1
     local p f s
     p=$(grep -c '^PASS' "$results")

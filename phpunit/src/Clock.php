@@ -48,7 +48,11 @@ final class Clock implements ClockInterface
             throw new \InvalidArgumentException("Cannot sleep for $seconds seconds.");
         }
         if (ClockControl::isFrozen()) {
-            ClockControl::call('warpkit_freeze', ClockControl::later($this->now(), $seconds));
+            if (\function_exists('warpkit_shift')) {
+                ClockControl::call('warpkit_shift', $seconds);
+            } else {
+                ClockControl::call('warpkit_freeze', ClockControl::later($this->now(), $seconds));
+            }
             return;
         }
         $whole = (int) $seconds;
@@ -59,6 +63,34 @@ final class Clock implements ClockInterface
         if ($micro > 0) {
             \usleep($micro);
         }
+    }
+
+    /**
+     * Moves the clock on (or back) by seconds, an interval text ('P1D', '+2 hours') or a
+     * DateInterval, keeping it frozen or travelling at its speed; on the real clock it travels from
+     * there. Refused input throws InvalidArgumentException and leaves the clock as it was.
+     */
+    public function shift(int|float|string|\DateInterval $by): void
+    {
+        ClockControl::call('warpkit_shift', $by);
+    }
+
+    /** Runs $block with the clock frozen at the instant, then puts the clock back as it was; $block's result. */
+    public function frozenAt(int|string|\DateTimeInterface $at, callable $block): mixed
+    {
+        return ClockControl::during('warpkit_run_frozen', $at, $block);
+    }
+
+    /** Runs $block with the clock travelling from the instant, then puts the clock back as it was; $block's result. */
+    public function travellingFrom(int|string|\DateTimeInterface $at, callable $block): mixed
+    {
+        return ClockControl::during('warpkit_run_travelling', $at, $block);
+    }
+
+    /** What the clock is doing now: mode, instant, speed and tick. */
+    public function state(): ClockState
+    {
+        return ClockState::now();
     }
 
     /** The same clock, answering in the zone (a name such as 'Europe/Paris', or an object). */

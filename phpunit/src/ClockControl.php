@@ -13,7 +13,7 @@ namespace Warpkit\PHPUnit;
 final class ClockControl
 {
     /** Calls a clock control of the module; a refusal becomes an exception. */
-    public static function call(string $function, int|\DateTimeInterface ...$arguments): void
+    public static function call(string $function, mixed ...$arguments): void
     {
         if (!\extension_loaded('warpkit')) {
             throw new \LogicException(
@@ -51,22 +51,36 @@ final class ClockControl
         }
     }
 
-    /**
-     * Whether the mock clock stands still (frozen, or travelling at factor 0): the mocked instant
-     * does not move while a real microsecond passes. Read this way because the module cannot yet be
-     * asked its state; the one place to switch once it can.
-     */
+    /** Whether the mock clock stands still (frozen, or travelling at speed 0). */
     public static function isFrozen(): bool
     {
         if (!\function_exists('warpkit_date_create_immutable')) {
             return false;
         }
+        if (\function_exists('warpkit_state')) {
+            return ClockState::now()->standsStill();
+        }
+        // A module without a state reader: whether the mocked instant moves while a real
+        // microsecond passes.
         $mocked = self::mockedMicroseconds();
         $real = (new \WarpkitOrigDateTimeImmutable())->format('Uu');
         while ((new \WarpkitOrigDateTimeImmutable())->format('Uu') === $real) {
             // a real microsecond at most
         }
         return self::mockedMicroseconds() === $mocked;
+    }
+
+    /**
+     * Runs $block with the clock frozen at (or travelling from) the instant, then puts the clock
+     * back as it was, also when $block throws; returns what $block returns.
+     */
+    public static function during(string $function, int|string|\DateTimeInterface $at, callable $block): mixed
+    {
+        if (!\extension_loaded('warpkit')) {
+            self::call($function);  // the exception that says so
+        }
+        // An int or a date object: what the module takes, so it refuses nothing here.
+        return $function(self::instant($at), $block);
     }
 
     /** The instant $seconds (to the microsecond) after $at. */

@@ -60,6 +60,31 @@ trait ClockTestHooks
         ClockControl::call('warpkit_scale', $factor);
     }
 
+    /** Moves the clock on by seconds, an interval text or a DateInterval, keeping its state; returns it. */
+    protected function shiftClock(int|float|string|\DateInterval $by): \DateTimeImmutable
+    {
+        $this->clock()->shift($by);
+        return $this->clock()->now();
+    }
+
+    /** Runs $block with the clock frozen at the instant, then puts the clock back as it was; $block's result. */
+    protected function withFrozenClock(int|string|\DateTimeInterface $at, callable $block): mixed
+    {
+        return $this->clock()->frozenAt($at, $block);
+    }
+
+    /** Runs $block with the clock travelling from the instant, then puts the clock back as it was; $block's result. */
+    protected function withTravellingClock(int|string|\DateTimeInterface $to, callable $block): mixed
+    {
+        return $this->clock()->travellingFrom($to, $block);
+    }
+
+    /** What the clock is doing now. */
+    protected function clockState(): ClockState
+    {
+        return ClockState::now();
+    }
+
     /** Back to the real clock before the test ends. */
     protected function returnToRealClock(): void
     {

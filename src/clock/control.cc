@@ -146,6 +146,7 @@ WARPKIT_FUNCTION(warpkit_scale)
     WARPKIT_G(travel_origin) = now;
     WARPKIT_G(travel_base) = mocked;
     WARPKIT_G(scaling_factor) = static_cast<int64_t>(factor);
+    WARPKIT_G(speed_divisor) = 1;
     hrtime_clock_moved();
     sync_request_time(mocked);
     RETURN_TRUE;

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "src/clock/speed.h"
 #include "src/native/travel.h"
 
 namespace warpkit {
@@ -39,7 +40,7 @@ TimeValue mock_instant(const TimeValue &now) noexcept
             return WARPKIT_G(frozen_time);
         case MODE_TRAVEL:
             return travel_instant(WARPKIT_G(travel_origin), WARPKIT_G(travel_base),
-                                  WARPKIT_G(scaling_factor), now);
+                                  WARPKIT_G(scaling_factor), WARPKIT_G(speed_divisor), now);
         default:
             return now;
     }
@@ -59,5 +60,6 @@ WARPKIT_FUNCTION(warpkit_time)
     if (ZEND_NUM_ARGS() != 0 && warpkit::compat::refuse_argument_count(0, 0)) {
         return;
     }
-    RETURN_LONG(static_cast<zend_long>(warpkit::mock_now().sec));
+    RETVAL_LONG(static_cast<zend_long>(warpkit::mock_now().sec));
+    warpkit::tick_after_answer();
 }

@@ -21,16 +21,19 @@ struct timespec from_ns(__int128 ns) noexcept
 }
 
 // Sleeps the real part of a mocked sleep; on an interruption, *left_ns is the mocked time left.
-int sleep_real_part(const struct timespec *req, int64_t factor, __int128 *left_ns) noexcept
+// The speed is numerator / denominator, above 0.
+int sleep_real_part(const struct timespec *req, int64_t numerator, int64_t denominator,
+                    __int128 *left_ns) noexcept
 {
     const __int128 asked = static_cast<__int128>(req->tv_sec) * kNsPerSec + req->tv_nsec;
-    const struct timespec real_req = from_ns(asked / factor);
+    const struct timespec real_req = from_ns(asked * denominator / numerator);
     struct timespec real_rem = {0, 0};
     if (real_nanosleep(&real_req, &real_rem) == 0) {
         return 0;
     }
     const int error = errno;
-    *left_ns = (static_cast<__int128>(real_rem.tv_sec) * kNsPerSec + real_rem.tv_nsec) * factor;
+    *left_ns = (static_cast<__int128>(real_rem.tv_sec) * kNsPerSec + real_rem.tv_nsec) * numerator /
+               denominator;
     errno = error;
     return -1;
 }
@@ -55,7 +58,7 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
     } else {
         const int64_t factor = WARPKIT_G(scaling_factor);
         __int128 left_ns = 0;
-        if (factor > 0 && sleep_real_part(req, factor, &left_ns) != 0) {
+        if (factor > 0 && sleep_real_part(req, factor, WARPKIT_G(speed_divisor), &left_ns) != 0) {
             result = -1;
             error = errno;
             if (rem && error == EINTR) {

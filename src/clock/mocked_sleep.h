@@ -1,6 +1,6 @@
 // The sleeps of a call that runs on a mocked clock with "warpkit.mock_sleep" on. Frozen, or
 // travelling at factor 0, the clock moves on by the time asked, at once; travelling at a factor
-// k >= 1 the call sleeps the time asked divided by k, and when it returns the clock has moved on
+// k > 0 the call sleeps the time asked divided by k, and when it returns the clock has moved on
 // by all of it. Like nanosleep(): 0, or -1 with errno set (EINTR with the mocked time left in rem).
 #pragma once
 

@@ -43,6 +43,12 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     int64_t hrtime_held_ns = 0;  // the value shown just before the clock is moved
 
     bool bailout_pending = false;  // a host call bailed out; unwinding our frames before re-raising
+
+    // The travelling clock's speed is scaling_factor / speed_divisor: 1 for whole factors.
+    int64_t speed_divisor = 1;
+    // What every answer of a reader moves a frozen clock on by, in microseconds; 0: no tick.
+    int64_t tick_usec = 0;
+    warpkit_ini_bool mock_select = 0;  // "warpkit.mock_select"
 ZEND_END_MODULE_GLOBALS(warpkit)
 
 ZEND_EXTERN_MODULE_GLOBALS(warpkit)

@@ -60,6 +60,8 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     discard_saved_request_time();
     set_clock_mode(MODE_REAL);
     WARPKIT_G(scaling_factor) = 1;
+    WARPKIT_G(speed_divisor) = 1;
+    WARPKIT_G(tick_usec) = 0;
     hrtime_reset();
     return SUCCESS;
 }

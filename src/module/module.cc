@@ -13,6 +13,7 @@ const zend_module_dep warpkit_deps[] = {
     ZEND_MOD_REQUIRED("date")
     ZEND_MOD_OPTIONAL("calendar")
     ZEND_MOD_OPTIONAL("intl")
+    ZEND_MOD_OPTIONAL("sockets")
     ZEND_MOD_END
 };
 

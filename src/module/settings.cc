@@ -1,4 +1,5 @@
-// The php.ini settings: two fixed at system level, and mock_sleep, which a script may change.
+// The php.ini settings: two fixed at system level, and mock_sleep and mock_select, which a script
+// may change.
 #include "src/clock/hrtime.h"
 #include "src/module/lifecycle.h"
 
@@ -27,6 +28,8 @@ STD_PHP_INI_ENTRY("warpkit.func_override", "1", PHP_INI_SYSTEM, OnUpdateLong, fu
 STD_PHP_INI_ENTRY("warpkit.sync_request_time", "1", PHP_INI_SYSTEM, OnUpdateLong,
                   sync_request_time, zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.mock_sleep", "0", PHP_INI_ALL, OnUpdateMockSleep, mock_sleep,
+                    zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_BOOLEAN("warpkit.mock_select", "0", PHP_INI_ALL, OnUpdateBool, mock_select,
                     zend_warpkit_globals, warpkit_globals)
 PHP_INI_END()
 

@@ -189,6 +189,11 @@ size_t redirect_host_clock(const void *address) noexcept
     return total;
 }
 
+MockedNow *mocked_now_of_running_call() noexcept
+{
+    return applying();
+}
+
 void install_mocked_now(MockedNow *now) noexcept
 {
     if (!ever_mocked.load(std::memory_order_relaxed)) {

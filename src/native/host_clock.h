@@ -18,6 +18,8 @@
 
 namespace warpkit {
 
+struct WaitPolicy;  // src/native/waits.h
+
 struct MockedNow {
     TimeValue instant;     // what the realtime clock reads
     int64_t monotonic_ns;        // what the monotonic clock reads, when has_monotonic
@@ -28,7 +30,12 @@ struct MockedNow {
     // The sleeps the call asks for, or null to sleep for real. Like nanosleep(): 0, or -1 with
     // errno EINTR and the time left in `rem`. It may move `instant` and `monotonic_ns` on.
     int (*sleep_for)(MockedNow *now, const struct timespec *req, struct timespec *rem);
+    // How the call's waits for I/O (select()) follow the clock, or null to wait for real.
+    const WaitPolicy *waits = nullptr;
 };
+
+// The instant installed for the call that runs now on this thread, or null.
+MockedNow *mocked_now_of_running_call() noexcept;
 
 // Installs `now` for this thread; remove it before it goes out of scope, on every path.
 void install_mocked_now(MockedNow *now) noexcept;

@@ -43,4 +43,21 @@ inline TimeValue travel_instant(const TimeValue &origin, const TimeValue &base, 
     return timeval_add(base, timeval_mul(timeval_sub(now, origin), factor));
 }
 
+// A fractional speed: the real time elapsed times numerator / denominator (denominator >= 1),
+// rounded down to the microsecond so a clock never runs back between two reads. Saturates as the
+// whole-number arithmetic does.
+TimeValue travel_instant(const TimeValue &origin, const TimeValue &base, int64_t numerator,
+                         int64_t denominator, const TimeValue &now) noexcept;
+
+// The speed as a reduced fraction with a denominator of at most a million; false for a negative,
+// infinite or NaN speed. Speeds of 2^53 and more are whole numbers already and are kept whole.
+bool speed_fraction(double speed, int64_t *numerator, int64_t *denominator) noexcept;
+
+// What a span of real time comes to at the speed: `span_us` times numerator / denominator, rounded
+// down, saturating at the 64-bit range.
+int64_t scale_span_us(int64_t span_us, int64_t numerator, int64_t denominator) noexcept;
+
+// The real time a span of mocked time takes at the speed, rounded up; INT64_MAX for speed 0.
+int64_t real_span_us(int64_t mocked_us, int64_t numerator, int64_t denominator) noexcept;
+
 }  // namespace warpkit

@@ -7,6 +7,7 @@
 #include "src/engine/host_call.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/mocked_sleep.h"
+#include "src/substitution/wait_handlers.h"
 
 namespace warpkit {
 

@@ -5,6 +5,7 @@
 
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
+#include "src/clock/speed.h"
 #include "src/substitution/rows.h"
 
 namespace warpkit {
@@ -29,6 +30,7 @@ void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
         return original(R)(execute_data, return_value);
     }
     call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
+    tick_after_answer();
 }
 
 // ICU fixes its two-digit-year window once per process, from the clock it reads when the first
@@ -59,6 +61,7 @@ void ZEND_FASTCALL follow_clock_directly(INTERNAL_FUNCTION_PARAMETERS) noexcept
     if (!answer_clock_directly(R, execute_data, return_value)) {
         call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
     }
+    tick_after_answer();
 }
 
 // The sleeps: the mock clock only while "warpkit.mock_sleep" is on.

@@ -2,7 +2,9 @@
 
 #include "src/engine/host_call.h"
 #include "src/native/host_clock.h"
+#include "src/native/waits.h"
 #include "src/substitution/handlers.h"
+#include "src/substitution/wait_handlers.h"
 
 namespace warpkit {
 
@@ -183,6 +185,7 @@ void redirect_clock_reads() noexcept
     if (redirected == 0) {
         warn_docref("warpkit couldn't reach the clock the host's date functions read.");
     }
+    redirect_waits();
 }
 
 size_t rows_present() noexcept
@@ -211,6 +214,7 @@ bool row_reaches_clock(Row row) noexcept
 void undo_substitution() noexcept
 {
     restore_host_clock();
+    restore_host_waits();
     for (uint32_t i = 0; i < ROW_COUNT; ++i) {
         // A record another extension took over after the module is that extension's to put back.
         if (substituted[i] && substituted[i]->internal_function.handler == substitute_handlers[i]) {

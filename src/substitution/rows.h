@@ -51,6 +51,9 @@
                        follow_clock)                                                         \
     WARPKIT_METHOD_ROW(INTL_GREGORIAN_CONSTRUCT, intlgregoriancalendar, __construct,         \
                        follow_clock)                                                         \
+    /* Waiting for I/O follows the mock only with "warpkit.mock_select" on. */               \
+    WARPKIT_FUNCTION_ROW(STREAM_SELECT, stream_select, follow_waits, HOST_ONLY)              \
+    WARPKIT_FUNCTION_ROW(SOCKET_SELECT, socket_select, follow_waits, HOST_ONLY)              \
     /* Max-Age is the expiry less the host's now: both at the same instant. */               \
     WARPKIT_FUNCTION_ROW(SETCOOKIE, setcookie, follow_clock, HOST_ONLY)                      \
     WARPKIT_FUNCTION_ROW(SETRAWCOOKIE, setrawcookie, follow_clock, HOST_ONLY)                \

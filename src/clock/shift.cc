@@ -1,0 +1,148 @@
+#include "src/clock/shift.h"
+
+#include <cmath>
+#include <string>
+
+#include "src/clock/datetime_instant.h"
+#include "src/clock/state.h"
+#include "src/engine/host_call.h"
+
+namespace warpkit {
+
+namespace {
+
+// Seconds to the microsecond; a float beyond what microseconds can count is refused.
+bool seconds_of(zval *by, TimeValue *out) noexcept
+{
+    if (Z_TYPE_P(by) == IS_LONG) {
+        *out = {static_cast<int64_t>(Z_LVAL_P(by)), 0};
+        return true;
+    }
+    const double seconds = Z_DVAL_P(by);
+    if (!std::isfinite(seconds) || std::fabs(seconds) >= 9e12) {
+        return false;
+    }
+    *out = timeval_normalize(0, static_cast<__int128>(std::llround(seconds * 1e6)));
+    return true;
+}
+
+// A DateTimeImmutable of the host at `at`, in the default time zone.
+void date_at(const TimeValue &at, HostValue *out)
+{
+    zval *now = out->slot();
+    php_date_instantiate(php_date_get_immutable_ce(), now);
+    char text[] = "now";
+    if (!php_date_initialize(Z_PHPDATE_P(now), text, sizeof text - 1, nullptr, nullptr, 0)) {
+        throw HostUnwind{};
+    }
+    HostValue sec, moved;
+    ZVAL_LONG(sec.get(), static_cast<zend_long>(at.sec));
+    call_method_with_n_params(now, "settimestamp", moved.slot(), sec.get());
+    if (at.usec != 0) {
+        HostValue by = HostValue::of_string(std::to_string(at.usec) + " usec");
+        call_method_with_n_params(moved.get(), "modify", out->slot(), by.get());
+    } else {
+        *out = std::move(moved);
+    }
+    if (Z_TYPE_P(out->get()) != IS_OBJECT) {
+        throw HostUnwind{};
+    }
+}
+
+// The host's date object `by` after `from`.
+void date_after(zval *by, const TimeValue &from, HostValue *out)
+{
+    HostValue start;
+    date_at(from, &start);
+    if (Z_TYPE_P(by) == IS_OBJECT) {
+        call_method_with_n_params(start.get(), "add", out->slot(), by);
+        return;
+    }
+    // DateInterval's own text ("P1D", "PT90S") is added; any other is read as modify() reads it.
+    if (Z_STRLEN_P(by) > 0 && Z_STRVAL_P(by)[0] == 'P') {
+        HostValue interval;
+        object_init_ex(interval.slot(), php_date_get_interval_ce());
+        call_method_with_n_params(interval.get(), "__construct", nullptr, by);
+        call_method_with_n_params(start.get(), "add", out->slot(), interval.get());
+        return;
+    }
+    call_method_with_n_params(start.get(), "modify", out->slot(), by);
+}
+
+}  // namespace
+
+bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
+{
+    ZVAL_DEREF(by);
+    if (Z_TYPE_P(by) == IS_LONG || Z_TYPE_P(by) == IS_DOUBLE) {
+        TimeValue span;
+        if (!seconds_of(by, &span)) {
+            return false;
+        }
+        *out = timeval_add(from, span);
+        return true;
+    }
+    const bool interval = Z_TYPE_P(by) == IS_OBJECT &&
+                          instanceof_function(Z_OBJCE_P(by), php_date_get_interval_ce());
+    if (!interval && Z_TYPE_P(by) != IS_STRING) {
+        return false;
+    }
+    // The host's warnings become exceptions, cleared here: the one message is the caller's.
+    zend_error_handling saved;
+    zend_replace_error_handling(EH_THROW, zend_ce_exception, &saved);
+    bool ok = false;
+    try {
+        HostValue shifted;
+        date_after(by, from, &shifted);
+        ok = Z_TYPE_P(shifted.get()) == IS_OBJECT && instant_of_datetime(shifted.get(), out);
+    } catch (const HostUnwind &) {
+        ok = false;
+    }
+    zend_restore_error_handling(&saved);
+    if (WARPKIT_G(bailout_pending)) {
+        throw HostUnwind{};
+    }
+    if (EG(exception)) {
+        zend_clear_exception();
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace warpkit
+
+using namespace warpkit;
+
+WARPKIT_FUNCTION(warpkit_shift)
+{
+    zval *by;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_ZVAL(by)
+    ZEND_PARSE_PARAMETERS_END();
+    guarded([&] {
+        const TimeValue now = read_real_clock();
+        const TimeValue from = mock_instant(now);
+        TimeValue to;
+        if (!instant_shifted_by(by, from, &to)) {
+            report(E_WARNING,
+                   "This function accepts seconds (int|float), an interval text or a DateInterval.");
+            RETVAL_FALSE;
+            return;
+        }
+        move_clock([&] {
+            if (WARPKIT_G(mode) == MODE_FROZEN) {
+                WARPKIT_G(frozen_time) = to;
+                return;
+            }
+            if (WARPKIT_G(mode) == MODE_REAL) {
+                // From the real clock: a travel at the real speed.
+                WARPKIT_G(scaling_factor) = 1;
+                WARPKIT_G(speed_divisor) = 1;
+                set_clock_mode(MODE_TRAVEL);
+            }
+            WARPKIT_G(travel_origin) = now;
+            WARPKIT_G(travel_base) = to;
+        });
+        RETVAL_TRUE;
+    });
+}

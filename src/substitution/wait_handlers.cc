@@ -1,0 +1,41 @@
+#include "src/substitution/wait_handlers.h"
+
+#include "src/clock/mocked_wait.h"
+
+namespace warpkit {
+
+void call_with_mocked_waits(zif_handler original, zend_execute_data *execute_data,
+                            zval *return_value) noexcept
+{
+    MockedNow now;
+    now.instant = mock_now();
+    now.has_monotonic = false;
+    now.monotonic_ns = 0;
+    now.sleep_for = nullptr;
+    now.waits = &mock_clock_waits;
+    now.frame = execute_data;
+    now.current = reinterpret_cast<const void *const *>(&EG(current_execute_data));
+    install_mocked_now(&now);
+    // As call_at_mocked_now(): a bailout must not leave the instant installed.
+    volatile bool bailed = false;
+    zend_try {
+        original(execute_data, return_value);
+    } zend_catch {
+        bailed = true;
+    } zend_end_try();
+    remove_mocked_now(&now);
+    if (bailed) {
+        zend_bailout();
+    }
+}
+
+void redirect_waits() noexcept
+{
+    for (Row row : {ROW_STREAM_SELECT, ROW_SOCKET_SELECT}) {
+        if (has_original(row)) {
+            redirect_host_waits(reinterpret_cast<const void *>(original_handlers[row]));
+        }
+    }
+}
+
+}  // namespace warpkit
