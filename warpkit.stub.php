@@ -16,22 +16,30 @@
 // Why these types. PHP 8 holds an internal function to its declared types: a debug engine aborts
 // any call that breaks them without throwing, and opcache's optimizer and JIT reason from the
 // declared return type. So each type says what the function does, not what it would like to get:
-// - warpkit_freeze() and warpkit_travel() take an int or a DateTimeInterface and answer anything
-//   else with a warning and false, never a TypeError, on every PHP version. Declared
-//   int|DateTimeInterface, every such call would abort a debug engine; declared mixed, the
-//   function itself takes any value and refuses what it cannot use. Their one parameter is
-//   required: no argument, or two, is refused the same way, and aborts on 8.x debug engines.
+// - warpkit_freeze() and warpkit_travel() take a DateTimeInterface, or whatever the engine would
+//   take for an int parameter in the caller's mode, and answer anything else with a warning and
+//   false, never a TypeError. So the parameter is untyped (its doc type says what is used): the
+//   function judges every value itself, a debug engine's signature check agrees with it, and the
+//   engine's own conversion names int in its deprecations. Declared int|DateTimeInterface, a
+//   refused value without a throw would abort a debug engine; declared mixed, the engine would
+//   name "mixed" in them. The one parameter is required: a wrong count is the engine's own error.
 // - warpkit_scale() refuses a non-integer through the engine's own argument check (a TypeError
-//   on PHP 8), so its int is kept.
+//   on PHP 8), a float or numeric string with a fraction included, so its int is kept.
 // - The functions named after a host function answer null, with a warning, when that host
 //   function is disabled (disable_functions), and warpkit_unixtojd() without ext/calendar: their
 //   return types include null.
 
-/** Stops the clock at an instant (int|DateTimeInterface); false, with a warning, for anything else. */
-function warpkit_freeze(mixed $timestamp): bool {}
+/**
+ * Stops the clock at an instant (int|DateTimeInterface); false, with a warning, for anything else.
+ * @param int|DateTimeInterface $timestamp
+ */
+function warpkit_freeze($timestamp): bool {}
 
-/** Moves the clock to an instant (int|DateTimeInterface) to run on from; false, with a warning, for anything else. */
-function warpkit_travel(mixed $timestamp): bool {}
+/**
+ * Moves the clock to an instant (int|DateTimeInterface) to run on from; false, with a warning, for anything else.
+ * @param int|DateTimeInterface $timestamp
+ */
+function warpkit_travel($timestamp): bool {}
 
 /** Runs the clock at $scale times real speed from the instant it shows; false for a negative factor. */
 function warpkit_scale(int $scale): bool {}
@@ -116,15 +124,17 @@ class Warpkit
 {
     /**
      * Stops the clock at an instant (int|DateTimeInterface); false, with a warning, for anything else.
+     * @param int|DateTimeInterface $timestamp
      * @alias warpkit_freeze
      */
-    public static function freeze(mixed $timestamp): bool {}
+    public static function freeze($timestamp): bool {}
 
     /**
      * Moves the clock to an instant (int|DateTimeInterface) to run on from; false, with a warning, for anything else.
+     * @param int|DateTimeInterface $timestamp
      * @alias warpkit_travel
      */
-    public static function travel(mixed $timestamp): bool {}
+    public static function travel($timestamp): bool {}
 
     /**
      * Runs the clock at $scale times real speed from the instant it shows; false for a negative factor.

@@ -1,8 +1,8 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ba6dc8987701e0ffc5cad1db72a8e149be9f6b88 */
+ * Stub hash: 4d0cbfc7f45370d0e359487bd8069a1d20c03952 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
-	ZEND_ARG_TYPE_INFO(0, timestamp, IS_MIXED, 0)
+	ZEND_ARG_INFO(0, timestamp)
 ZEND_END_ARG_INFO()
 
 #define arginfo_warpkit_travel arginfo_warpkit_freeze

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ba6dc8987701e0ffc5cad1db72a8e149be9f6b88 */
+ * Stub hash: 4d0cbfc7f45370d0e359487bd8069a1d20c03952 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_freeze, 0, 0, 1)
 	ZEND_ARG_INFO(0, timestamp)

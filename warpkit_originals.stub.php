@@ -89,6 +89,38 @@ function warpkit_orig_stream_select(?array &$read, ?array &$write, ?array &$exce
 /** The host's socket_select() (with ext/sockets only), waiting for real whatever warpkit.mock_select says; false on failure. */
 function warpkit_orig_socket_select(?array &$read, ?array &$write, ?array &$except, ?int $seconds, int $microseconds = 0): int|false {}
 
+/** The host's setcookie() on the real clock (Max-Age counted from the real now); false once headers are sent. */
+function warpkit_orig_setcookie(string $name, string $value = "", array|int $expires_or_options = 0, string $path = "", string $domain = "", bool $secure = false, bool $httponly = false): bool {}
+
+/** The host's setrawcookie() on the real clock (Max-Age counted from the real now); false once headers are sent. */
+function warpkit_orig_setrawcookie(string $name, string $value = "", array|int $expires_or_options = 0, string $path = "", string $domain = "", bool $secure = false, bool $httponly = false): bool {}
+
+/** The host's intlcal_get_now() (ext/intl only) on the real clock; never fails. */
+function warpkit_orig_intlcal_get_now(): float {}
+
+/**
+ * The host's intlcal_create_instance() (ext/intl only) on the real clock; null on failure.
+ * @param IntlTimeZone|DateTimeZone|string|null $timezone
+ */
+function warpkit_orig_intlcal_create_instance($timezone = null, ?string $locale = null): ?IntlCalendar {}
+
+/**
+ * The host's intlgregcal_create_instance() (ext/intl only) on the real clock; null on failure.
+ * @param DateTimeZone|IntlTimeZone|string|int|null $timezoneOrYear
+ * @param string|int|null $localeOrMonth
+ * @param int $day
+ * @param int $hour
+ * @param int $minute
+ * @param int $second
+ */
+function warpkit_orig_intlgregcal_create_instance($timezoneOrYear = UNKNOWN, $localeOrMonth = UNKNOWN, $day = UNKNOWN, $hour = UNKNOWN, $minute = UNKNOWN, $second = UNKNOWN): ?IntlGregorianCalendar {}
+
+/**
+ * The host's datefmt_create() (ext/intl only) on the real clock; null on failure.
+ * @param IntlTimeZone|DateTimeZone|string|null $timezone
+ */
+function warpkit_orig_datefmt_create(?string $locale, int $dateType = IntlDateFormatter::FULL, int $timeType = IntlDateFormatter::FULL, $timezone = null, IntlCalendar|int|null $calendar = null, ?string $pattern = null): ?IntlDateFormatter {}
+
 /** The host's class: the module adds only these methods, with warpkit.func_override=1. */
 class DateTime
 {
@@ -100,6 +132,21 @@ class DateTime
      * @tentative-return-type
      */
     public static function warpkit_orig_createFromFormat(string $format, string $datetime, ?DateTimeZone $timezone = null): DateTime|false {}
+
+    /**
+     * The host's __set_state() on the real clock (a relative date text is read from the real now).
+     * @tentative-return-type
+     */
+    public static function warpkit_orig___set_state(array $array): DateTime {}
+
+    /**
+     * The host's __wakeup() on the real clock; throws for fields it cannot read.
+     * @tentative-return-type
+     */
+    public function warpkit_orig___wakeup(): void {}
+
+    /** The host's __unserialize() (PHP 8.2 and later) on the real clock; throws for fields it cannot read. */
+    public function warpkit_orig___unserialize(array $data): void {}
 }
 
 /** The host's class: the module adds only these methods, with warpkit.func_override=1. */
@@ -113,6 +160,21 @@ class DateTimeImmutable
      * @tentative-return-type
      */
     public static function warpkit_orig_createFromFormat(string $format, string $datetime, ?DateTimeZone $timezone = null): DateTimeImmutable|false {}
+
+    /**
+     * The host's __set_state() on the real clock (a relative date text is read from the real now).
+     * @tentative-return-type
+     */
+    public static function warpkit_orig___set_state(array $array): DateTimeImmutable {}
+
+    /**
+     * The host's __wakeup() on the real clock; throws for fields it cannot read.
+     * @tentative-return-type
+     */
+    public function warpkit_orig___wakeup(): void {}
+
+    /** The host's __unserialize() (PHP 8.2 and later) on the real clock; throws for fields it cannot read. */
+    public function warpkit_orig___unserialize(array $data): void {}
 }
 
 /** The host's class (ext/intl): the module adds only these methods, with warpkit.func_override=1. */
@@ -152,4 +214,22 @@ class IntlGregorianCalendar
      * @param int $second
      */
     public function warpkit_orig___construct($timezoneOrYear = UNKNOWN, $localeOrMonth = UNKNOWN, $day = UNKNOWN, $hour = UNKNOWN, $minute = UNKNOWN, $second = UNKNOWN) {}
+}
+
+/** The host's class (ext/intl): the module adds only these methods, with warpkit.func_override=1. */
+class IntlDateFormatter
+{
+    /**
+     * The host's constructor run on an existing object, its calendar on the real clock; throws on bad arguments.
+     * @param IntlTimeZone|DateTimeZone|string|null $timezone
+     * @param IntlCalendar|int|null $calendar
+     */
+    public function warpkit_orig___construct(?string $locale, int $dateType = IntlDateFormatter::FULL, int $timeType = IntlDateFormatter::FULL, $timezone = null, $calendar = null, ?string $pattern = null) {}
+
+    /**
+     * The host's create(), its calendar on the real clock; null on failure.
+     * @param IntlTimeZone|DateTimeZone|string|null $timezone
+     * @tentative-return-type
+     */
+    public static function warpkit_orig_create(?string $locale, int $dateType = IntlDateFormatter::FULL, int $timeType = IntlDateFormatter::FULL, $timezone = null, IntlCalendar|int|null $calendar = null, ?string $pattern = null): ?IntlDateFormatter {}
 }

@@ -1,37 +1,61 @@
 #include "src/clock/control.h"
 
+#include <cmath>
+
 #include "src/clock/datetime_instant.h"
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
 #include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
+#include "src/native/host_clock.h"
 
 namespace warpkit {
 
 namespace {
 
-// The "timestamp" of freeze and travel: a DateTimeInterface or an integer. Both parses are
-// quiet, so the only message is ours.
+// Where none of the host's clock reads could be redirected, the mock clock would show only in
+// the few answers the module gives itself: freeze, travel and scale refuse rather than pretend.
+bool mock_clock_unavailable()
+{
+    RedirectedObject any;
+    if (redirected_objects(&any, 1) > 0) {
+        return false;
+    }
+    report(E_WARNING, "warpkit couldn't reach the clock the host's date functions read.");
+    return true;
+}
+
+constexpr const char *kTimestampRefused =
+    "This function accepts either (DateTimeInterface) OR (int) as arguments.";
+
+// The "timestamp" of freeze and travel, decided as the engine decides an internal function's
+// argument: exactly one, counted by the engine's own check; a DateTimeInterface in any mode;
+// anything else converted as the engine converts an int parameter in the caller's mode, its
+// notices and deprecations included. What the engine would refuse with a TypeError gets the
+// module's warning instead. False, with an exception or the warning, when refused.
 bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out)
 {
-    zval *object;
-    if (ce_DateTimeInterface &&
-        zend_parse_parameters_ex(ZEND_PARSE_PARAMS_QUIET, ZEND_NUM_ARGS(), "O", &object,
-                                 ce_DateTimeInterface) == SUCCESS) {
-        if (instant_of_datetime(object, out)) {
+    if (ZEND_NUM_ARGS() != 1) {
+        if (!compat::refuse_argument_count(1, 1)) {
+            report(E_WARNING, kTimestampRefused);
+        }
+        return false;
+    }
+    zval *arg = ZEND_CALL_ARG(execute_data, 1);
+    if (Z_TYPE_P(arg) == IS_OBJECT) {
+        if (ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(arg), ce_DateTimeInterface) &&
+            instant_of_datetime(arg, out)) {
             return true;
         }
     } else {
         zend_long sec;
-        if (zend_parse_parameters_ex(ZEND_PARSE_PARAMS_QUIET, ZEND_NUM_ARGS(), "l", &sec) ==
-            SUCCESS) {
+        if (convert_int_argument(arg, 1, &sec)) {
             *out = {static_cast<int64_t>(sec), 0};
             return true;
         }
     }
-    report(E_WARNING,
-                    "This function accepts either (DateTimeInterface) OR (int) as arguments.");
+    report(E_WARNING, kTimestampRefused);
     return false;
 }
 
@@ -49,7 +73,7 @@ void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value,
 {
     guarded([&] {
         TimeValue instant;
-        if (!read_timestamp_argument(execute_data, &instant)) {
+        if (!read_timestamp_argument(execute_data, &instant) || mock_clock_unavailable()) {
             RETVAL_FALSE;
             return;
         }
@@ -59,6 +83,20 @@ void move_clock_to_argument(zend_execute_data *execute_data, zval *return_value,
         sync_request_time(instant);
         RETVAL_TRUE;
     });
+}
+
+// A float, or a numeric string, whose value is a finite number with a fractional part.
+bool has_fraction(const zval *arg) noexcept
+{
+    double value;
+    if (Z_TYPE_P(arg) == IS_DOUBLE) {
+        value = Z_DVAL_P(arg);
+    } else if (Z_TYPE_P(arg) != IS_STRING ||
+               is_numeric_string(Z_STRVAL_P(arg), Z_STRLEN_P(arg), nullptr, &value, true) !=
+                   IS_DOUBLE) {
+        return false;
+    }
+    return std::isfinite(value) && value != std::trunc(value);
 }
 
 }  // namespace
@@ -86,8 +124,19 @@ WARPKIT_FUNCTION(warpkit_travel)
 
 WARPKIT_FUNCTION(warpkit_scale)
 {
+    // A factor with a fraction is not an integer: the engine's own refusal of a value of the wrong
+    // type, where its conversion would drop the fraction.
+    if (ZEND_NUM_ARGS() == 1 && has_fraction(ZEND_CALL_ARG(execute_data, 1))) {
+        zend_wrong_parameter_type_error(1, Z_EXPECTED_LONG, ZEND_CALL_ARG(execute_data, 1));
+        RETURN_FALSE;
+    }
     zend_long factor;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &factor) == FAILURE || factor < 0) {
+        RETURN_FALSE;
+    }
+    bool unavailable = false;
+    guarded([&] { unavailable = mock_clock_unavailable(); });
+    if (unavailable || EG(exception)) {
         RETURN_FALSE;
     }
     const TimeValue now = read_real_clock();
@@ -105,7 +154,10 @@ WARPKIT_FUNCTION(warpkit_scale)
 
 WARPKIT_FUNCTION(warpkit_return)
 {
-    (void)execute_data;
+    // As warpkit_time(): extra arguments are the engine's error on 8.x, ignored on 7.4.
+    if (ZEND_NUM_ARGS() != 0 && compat::refuse_argument_count(0, 0)) {
+        return;
+    }
     hrtime_clock_will_move();
     set_clock_mode(MODE_REAL);
     hrtime_clock_moved();

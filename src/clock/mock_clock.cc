@@ -57,7 +57,11 @@ TimeValue mock_now() noexcept
 
 WARPKIT_FUNCTION(warpkit_time)
 {
-    (void)execute_data;
+    // Extra arguments: the engine's own error where it has one (8.x); 7.4 only warns, and they
+    // are ignored.
+    if (ZEND_NUM_ARGS() != 0 && warpkit::compat::refuse_argument_count(0, 0)) {
+        return;
+    }
     RETVAL_LONG(static_cast<zend_long>(warpkit::mock_now().sec));
     warpkit::tick_after_answer();
 }

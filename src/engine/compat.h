@@ -347,4 +347,48 @@ inline void unwrap_error_cb() noexcept
     }
 }
 
+// The engine's own conversion of an argument for an internal function's int parameter, in the
+// caller's mode (strict_types), with the engine's own notices and deprecations; false where the
+// engine would refuse it. Before 8.1 the engine converts without knowing the parameter's number.
+inline bool parse_int_argument(zval *arg, zend_long *out, uint32_t arg_num) noexcept
+{
+#if PHP_VERSION_ID >= 80100
+    bool is_null = false;
+    return zend_parse_arg_long(arg, out, &is_null, false, arg_num);
+#elif PHP_VERSION_ID >= 80000
+    (void)arg_num;
+    bool is_null = false;
+    return zend_parse_arg_long(arg, out, &is_null, false);
+#else
+    (void)arg_num;
+    zend_bool is_null = 0;
+    return zend_parse_arg_long(arg, out, &is_null, 0, 0);
+#endif
+}
+
+// The engine's own answer to a wrong argument count of an internal function, where it is an error
+// the function cannot answer otherwise: an ArgumentCountError from 8.0 (true). 7.4 only warns
+// (false), and the function answers it itself.
+inline bool refuse_argument_count(uint32_t min_args, uint32_t max_args) noexcept
+{
+#if PHP_VERSION_ID >= 80000
+    zend_wrong_parameters_count_error(min_args, max_args);
+    return true;
+#else
+    (void)min_args;
+    (void)max_args;
+    return false;
+#endif
+}
+
+// Whether this engine is the thread-safe (ZTS) build.
+constexpr bool thread_safe() noexcept
+{
+#ifdef ZTS
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace warpkit::compat

@@ -54,6 +54,36 @@ void report(int type, const char *message)
     throw_unless_ok(run_protected([&] { php_error_docref(nullptr, type, "%s", message); }));
 }
 
+bool call_function_for_effect(const char *name, zval *args, uint32_t count)
+{
+    if (!zend_hash_str_exists(CG(function_table), name, strlen(name))) {
+        return false;
+    }
+    zval function, result;
+    ZVAL_STRING(&function, name);
+    ZVAL_UNDEF(&result);
+    const CallStatus status = run_protected([&] {
+        call_user_function(CG(function_table), nullptr, &function, &result, count, args);
+    });
+    zval_ptr_dtor(&function);
+    zval_ptr_dtor(&result);
+    if (status == CallStatus::bailout) {
+        throw HostUnwind{};
+    }
+    if (status == CallStatus::exception) {
+        zend_clear_exception();
+        return false;
+    }
+    return true;
+}
+
+bool convert_int_argument(zval *arg, uint32_t arg_num, zend_long *out)
+{
+    bool converted = false;
+    throw_unless_ok(run_protected([&] { converted = compat::parse_int_argument(arg, out, arg_num); }));
+    return converted;
+}
+
 void warn_docref(const char *format, ...)
 {
     char message[512];

@@ -33,11 +33,21 @@ inline void guarded(Body &&body) noexcept
     }
 }
 
+// Calls the global function `name` with `count` arguments and drops its result, and any exception
+// it threw; false when there is no such function or it threw. A bailout ends the handler
+// (HostUnwind).
+bool call_function_for_effect(const char *name, zval *args, uint32_t count);
+
 // A warning of the module's own, with its documentation reference.
 void warn_docref(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
 
 // A message from inside a handler body. A script's error handler may run, throw or exit there, so
 // it is guarded like any other call into the host.
 void report(int type, const char *message);
+
+// The engine's conversion of argument `arg_num` for an int parameter in the caller's mode, with its
+// own notices; false where the engine refuses it. Ends the handler (HostUnwind) when an error
+// handler run by a notice throws or bails out.
+bool convert_int_argument(zval *arg, uint32_t arg_num, zend_long *out);
 
 }  // namespace warpkit

@@ -1,12 +1,16 @@
 // Startup, shutdown, request start and end, and the information page.
 #include "src/module/lifecycle.h"
 
+#include <string>
+
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
 #include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
 #include "src/engine/installed_instants.h"
+#include "src/native/host_clock.h"
+#include "src/native/import_slots.h"
 #include "src/module/classes.h"
 #include "src/substitution/install.h"
 
@@ -73,12 +77,63 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     return SUCCESS;
 }
 
+namespace {
+
+// The part of a file name after its last slash.
+const char *base_name(const char *file) noexcept
+{
+    const char *slash = strrchr(file, '/');
+    return slash ? slash + 1 : file;
+}
+
+// "php: 6, calendar.so: 1, libicuuc.so.72: 2": each object whose clock imports answer the mock.
+std::string redirected_imports_text()
+{
+    RedirectedObject objects[32];
+    const size_t count = redirected_objects(objects, 32);
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        // The engine's own object is named as such: its file name is whatever started the process.
+        const bool engine =
+            objects[i].base == object_base(reinterpret_cast<const void *>(&zend_parse_parameters));
+        std::string name = objects[i].file[0] ? base_name(objects[i].file) : "";
+        name = engine ? (name.empty() ? "the engine" : name + " (the engine)") : name;
+        text += (i ? ", " : "") + name + ": " + std::to_string(objects[i].imports);
+    }
+    return count ? text : "none: the mock clock is unavailable";
+}
+
+// The host functions and methods whose own code cannot read the mocked clock.
+std::string unreachable_rows_text()
+{
+    std::string text;
+    for (uint32_t i = 0; i < ROW_COUNT; ++i) {
+        const Row row = static_cast<Row>(i);
+        if (has_original(row) && !row_reaches_clock(row)) {
+            const RowNames &names = row_names[i];
+            text += (text.empty() ? "" : ", ") +
+                    (names.klass ? std::string(names.klass) + "::" : std::string()) + names.name;
+        }
+    }
+    return text.empty() ? "none" : text;
+}
+
+}  // namespace
+
 void warpkit_minfo(zend_module_entry *zend_module) noexcept
 {
-    php_info_print_table_start();
-    php_info_print_table_header(2, "warpkit", "enabled");
-    php_info_print_table_row(2, "Version", PHP_WARPKIT_VERSION);
-    php_info_print_table_end();
+    guarded([&] {
+        php_info_print_table_start();
+        php_info_print_table_header(2, "warpkit", "enabled");
+        php_info_print_table_row(2, "Version", PHP_WARPKIT_VERSION);
+        php_info_print_table_row(2, "Thread safety", compat::thread_safe() ? "enabled" : "disabled");
+        const std::string substituted = std::to_string(rows_substituted()) + " of the " +
+                                        std::to_string(rows_present()) + " this host has";
+        php_info_print_table_row(2, "Host functions and methods substituted", substituted.c_str());
+        php_info_print_table_row(2, "Clock imports redirected", redirected_imports_text().c_str());
+        php_info_print_table_row(2, "Not following the mock clock", unreachable_rows_text().c_str());
+        php_info_print_table_end();
+    });
     display_ini_entries(zend_module);
 }
 

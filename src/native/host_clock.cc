@@ -253,6 +253,28 @@ size_t redirect_library_clock(const char *name) noexcept
     return total;
 }
 
+size_t redirected_objects(RedirectedObject *out, size_t capacity) noexcept
+{
+    size_t count = 0;
+    for (size_t i = 0; i < redirected_count; ++i) {
+        const void *base = object_base(redirected[i].slot);
+        size_t k = 0;
+        while (k < count && out[k].base != base) {
+            ++k;
+        }
+        if (k == count) {
+            if (count == capacity) {
+                continue;
+            }
+            Dl_info info{};
+            const char *file = dladdr(base, &info) && info.dli_fname ? info.dli_fname : "";
+            out[count++] = {base, file, 0};
+        }
+        ++out[k].imports;
+    }
+    return count;
+}
+
 void restore_host_clock() noexcept
 {
     while (redirected_count > 0) {

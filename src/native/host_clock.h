@@ -59,6 +59,16 @@ size_t redirect_host_clock(const void *address) noexcept;
 // The same for every loaded object whose file name contains `name` (a library the host calls
 // into, such as ICU); returns the number of imports redirected.
 size_t redirect_library_clock(const char *name) noexcept;
+// A read-only view of what is redirected, for the module's information page: each object whose
+// imports point at the stand-ins, its file name as the dynamic linker knows it (empty for the
+// main program on some systems) and how many of its imports. Returns how many were written.
+struct RedirectedObject {
+    const void *base;
+    const char *file;
+    size_t imports;
+};
+size_t redirected_objects(RedirectedObject *out, size_t capacity) noexcept;
+
 // Puts every redirected import back; the module's stand-ins must not outlive the module.
 void restore_host_clock() noexcept;
 

@@ -1,6 +1,10 @@
 #include "src/substitution/handlers.h"
 
 #include "src/native/host_clock.h"
+
+#include <atomic>
+
+#include "src/engine/host_call.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/mocked_sleep.h"
 #include "src/substitution/wait_handlers.h"
@@ -30,6 +34,29 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
     if (bailed) {
         zend_bailout();
     }
+}
+
+bool icu_century_settled() noexcept
+{
+    static std::atomic<bool> settled{false};
+    if (settled.load(std::memory_order_acquire)) {
+        return true;
+    }
+    // A throwaway formatter made through the host's original, with nothing installed: ICU reads
+    // the real clock for it. Threads that race here each make one; ICU computes the window once.
+    bool made = false;
+    guarded([&] {
+        zval args[3];
+        ZVAL_STRING(&args[0], "en_US");
+        ZVAL_LONG(&args[1], 0);
+        ZVAL_LONG(&args[2], 0);
+        made = call_function_for_effect(row_names[ROW_DATEFMT_CREATE].saved, args, 3);
+        zval_ptr_dtor(&args[0]);
+    });
+    if (made) {
+        settled.store(true, std::memory_order_release);
+    }
+    return made;
 }
 
 bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *return_value) noexcept

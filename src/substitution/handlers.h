@@ -33,6 +33,21 @@ void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
     tick_after_answer();
 }
 
+// ICU fixes its two-digit-year window once per process, from the clock it reads when the first
+// date formatter is made. Makes sure that happened on the real clock; false when it cannot.
+bool icu_century_settled() noexcept;
+
+// IntlDateFormatter's constructors: the formatter's calendar at the mocked now, never the
+// process's two-digit-year window; where that cannot be kept real, the real clock.
+template <Row R>
+void ZEND_FASTCALL follow_clock_new_formatter(INTERNAL_FUNCTION_PARAMETERS) noexcept
+{
+    if (EXPECTED(!clock_is_mocked()) || !icu_century_settled()) {
+        return original(R)(execute_data, return_value);
+    }
+    call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
+}
+
 // time(), microtime() and gettimeofday(true) called as most code calls them are answered from the
 // mocked instant directly, as the host would answer; anything else is the host's to judge.
 bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *return_value) noexcept;

@@ -12,6 +12,15 @@ namespace {
 
 // The records whose handler the module replaced, to put back at shutdown.
 zend_function *substituted[ROW_COUNT];
+// The rows whose host code reads the clock through a redirected import.
+bool reaches_clock[ROW_COUNT];
+
+// ext/intl's calendars and formatters read the clock inside ICU, not in intl's own object.
+bool reads_clock_through_icu(const RowNames &row) noexcept
+{
+    const char *name = row.klass ? row.klass : row.name;
+    return strncmp(name, "intl", 4) == 0 || strncmp(name, "datefmt_", 8) == 0;
+}
 
 zend_class_entry *row_class(const RowNames &row) noexcept
 {
@@ -153,20 +162,53 @@ void substitute_host() noexcept
 void redirect_clock_reads() noexcept
 {
     size_t redirected = 0;
+    bool own_object[ROW_COUNT] = {};
     for (uint32_t i = 0; i < ROW_COUNT; ++i) {
         if (has_original(static_cast<Row>(i))) {
-            redirected += redirect_host_clock(
-                reinterpret_cast<const void *>(original_handlers[i]));
+            const size_t changed =
+                redirect_host_clock(reinterpret_cast<const void *>(original_handlers[i]));
+            own_object[i] = changed > 0;
+            redirected += changed;
         }
     }
     // ICU reads the clock for ext/intl's calendars in libraries of its own.
+    size_t icu = 0;
     if (has_original(ROW_INTL_GET_NOW)) {
-        redirected += redirect_library_clock("libicu");
+        icu = redirect_library_clock("libicu");
+        redirected += icu;
+    }
+    for (uint32_t i = 0; i < ROW_COUNT; ++i) {
+        // A disabled function runs none of the host's code: nothing of it misses the mock.
+        reaches_clock[i] = own_object[i] || original_handlers[i] == disabled_original ||
+                           (icu > 0 && reads_clock_through_icu(row_names[i]));
     }
     if (redirected == 0) {
         warn_docref("warpkit couldn't reach the clock the host's date functions read.");
     }
     redirect_waits();
+}
+
+size_t rows_present() noexcept
+{
+    size_t count = 0;
+    for (uint32_t i = 0; i < ROW_COUNT; ++i) {
+        count += has_original(static_cast<Row>(i)) ? 1 : 0;
+    }
+    return count;
+}
+
+size_t rows_substituted() noexcept
+{
+    size_t count = 0;
+    for (zend_function *record : substituted) {
+        count += record ? 1 : 0;
+    }
+    return count;
+}
+
+bool row_reaches_clock(Row row) noexcept
+{
+    return reaches_clock[row];
 }
 
 void undo_substitution() noexcept

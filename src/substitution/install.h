@@ -6,7 +6,7 @@
 // handler itself decides per call, from the calling thread's clock.
 #pragma once
 
-#include "src/engine/globals.h"
+#include "src/substitution/rows.h"
 
 namespace warpkit {
 
@@ -24,6 +24,14 @@ void substitute_host() noexcept;
 
 // Lets the host's handlers read the mocked clock while the module runs them.
 void redirect_clock_reads() noexcept;
+
+// What startup did, for the information page: how many rows the host has, how many of its
+// records run the module's handler, and the rows whose host code cannot be made to read the
+// mocked clock (none of the clock imports of its object, or of ICU for ext/intl, could be
+// redirected), which therefore answer from the real clock.
+size_t rows_present() noexcept;
+size_t rows_substituted() noexcept;
+bool row_reaches_clock(Row row) noexcept;
 
 // Puts back everything the three above changed; run before the module is unloaded.
 void undo_substitution() noexcept;

@@ -53,7 +53,29 @@
                        follow_clock)                                                         \
     /* Waiting for I/O follows the mock only with "warpkit.mock_select" on. */               \
     WARPKIT_FUNCTION_ROW(STREAM_SELECT, stream_select, follow_waits, HOST_ONLY)              \
-    WARPKIT_FUNCTION_ROW(SOCKET_SELECT, socket_select, follow_waits, HOST_ONLY)
+    WARPKIT_FUNCTION_ROW(SOCKET_SELECT, socket_select, follow_waits, HOST_ONLY)              \
+    /* Max-Age is the expiry less the host's now: both at the same instant. */               \
+    WARPKIT_FUNCTION_ROW(SETCOOKIE, setcookie, follow_clock, HOST_ONLY)                      \
+    WARPKIT_FUNCTION_ROW(SETRAWCOOKIE, setrawcookie, follow_clock, HOST_ONLY)                \
+    /* The procedural forms of the calendars' readers, records of their own. */             \
+    WARPKIT_FUNCTION_ROW(INTLCAL_GET_NOW, intlcal_get_now, follow_clock, HOST_ONLY)          \
+    WARPKIT_FUNCTION_ROW(INTLCAL_CREATE_INSTANCE, intlcal_create_instance, follow_clock,     \
+                         HOST_ONLY)                                                          \
+    WARPKIT_FUNCTION_ROW(INTLGREGCAL_CREATE_INSTANCE, intlgregcal_create_instance,           \
+                         follow_clock, HOST_ONLY)                                            \
+    /* A date text restored from its fields ("tomorrow") is read relative to now. */         \
+    WARPKIT_METHOD_ROW(DATETIME_SET_STATE, datetime, __set_state, follow_clock)              \
+    WARPKIT_METHOD_ROW(DATETIME_WAKEUP, datetime, __wakeup, follow_clock)                    \
+    WARPKIT_METHOD_ROW(DATETIME_UNSERIALIZE, datetime, __unserialize, follow_clock)          \
+    WARPKIT_METHOD_ROW(IMMUTABLE_SET_STATE, datetimeimmutable, __set_state, follow_clock)    \
+    WARPKIT_METHOD_ROW(IMMUTABLE_WAKEUP, datetimeimmutable, __wakeup, follow_clock)          \
+    WARPKIT_METHOD_ROW(IMMUTABLE_UNSERIALIZE, datetimeimmutable, __unserialize, follow_clock) \
+    /* A formatter's calendar starts at now (the year of a text that has none). */            \
+    WARPKIT_FUNCTION_ROW(DATEFMT_CREATE, datefmt_create, follow_clock_new_formatter, HOST_ONLY) \
+    WARPKIT_METHOD_ROW(INTL_FORMATTER_CREATE, intldateformatter, create,                     \
+                       follow_clock_new_formatter)                                           \
+    WARPKIT_METHOD_ROW(INTL_FORMATTER_CONSTRUCT, intldateformatter, __construct,             \
+                       follow_clock_new_formatter)
 
 namespace warpkit {
 

@@ -26,9 +26,9 @@ foreach (['warpkit_freeze', 'warpkit_travel', 'Warpkit::travel'] as $fn) {
 
 echo "-- scale\n";
 warpkit_freeze(5000);
-// A factor of the wrong type is refused by the engine's own argument check: a warning and false
-// on 7.4, a TypeError or ArgumentCountError from 8.0.
-foreach ([[-1], [PHP_INT_MIN], ['x'], [[]], []] as $args) {
+// A factor of the wrong type, a fraction included, is refused by the engine's own argument check:
+// a warning and false on 7.4, a TypeError or ArgumentCountError from 8.0.
+foreach ([[-1], [PHP_INT_MIN], ['x'], [[]], [2.5], ['2.5'], []] as $args) {
     $warned = false;
     set_error_handler(function () use (&$warned) { $warned = true; return true; });
     try {
@@ -98,6 +98,8 @@ Warpkit::travel(float INF): false, clock 1000
 -- scale
 scale: false, clock 5000
 scale: false, clock 5000
+scale: refused by the argument check, clock 5000
+scale: refused by the argument check, clock 5000
 scale: refused by the argument check, clock 5000
 scale: refused by the argument check, clock 5000
 scale: refused by the argument check, clock 5000

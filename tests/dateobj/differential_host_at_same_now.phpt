@@ -119,7 +119,8 @@ foreach ($instants as list($label, $zone, $second, $usec)) {
         $env['FAKETIME'] = '% x0';
         $env['FAKETIME_FOLLOW_FILE'] = $stampFile;
     }
-    $args = array_merge(['-d', "date.timezone=$zone"], $ini, [$script, 'now'], $calendar ? ['calendar'] : []);
+    $args = array_merge(['-d', "date.timezone=$zone"], $ini, [$script, 'now'], $calendar ? ['calendar'] : [],
+        extension_loaded('intl') ? ['intl'] : []);
     list($host, $raw) = run_host($args, $env);
 
     ini_set('date.timezone', $zone);

@@ -18,7 +18,7 @@ foreach (['warpkit.func_override', 'warpkit.sync_request_time'] as $key) {
 // ext/calendar is loaded, socket_select's where ext/sockets is). Each host function stays listed once, under its own extension.
 $funcs = get_extension_funcs('warpkit');
 echo implode(' ', preg_grep('/^warpkit_orig_/', $funcs, PREG_GREP_INVERT)), "\n";
-echo implode(' ', preg_grep('/^warpkit_orig_(?!unixtojd|easter|socket_select)/', $funcs)), "\n";
+echo implode(' ', preg_grep('/^warpkit_orig_(?!unixtojd|easter|socket_select|intl|datefmt)/', $funcs)), "\n";
 var_dump(in_array('warpkit_orig_unixtojd', $funcs) === function_exists('unixtojd'),
     in_array('warpkit_orig_easter_date', $funcs) === function_exists('easter_date'));
 $mock_sleep = ini_get_all('warpkit')['warpkit.mock_sleep'];
@@ -29,13 +29,17 @@ foreach (['date', 'time', 'microtime', 'date_create'] as $f) {
 }
 echo implode(' ', array_filter(get_declared_classes(), function ($c) { return stripos($c, 'warpkit') === 0; })), "\n";
 ?>
---EXPECT--
+--EXPECTF--
 string(6) "1.2.10"
 
 warpkit
 
 warpkit => enabled
 Version => 1.2.10
+Thread safety => %s
+Host functions and methods substituted => %d of the %d this host has
+Clock imports redirected => %s
+Not following the mock clock => none
 
 Directive => Local Value => Master Value
 warpkit.func_override => 1 => 1
@@ -45,7 +49,7 @@ warpkit.mock_select => Off => Off
 warpkit.func_override=1 ini_set=false after=1 access=4
 warpkit.sync_request_time=1 ini_set=false after=1 access=4
 warpkit_freeze warpkit_travel warpkit_scale warpkit_return warpkit_time warpkit_mktime warpkit_gmmktime warpkit_date warpkit_gmdate warpkit_idate warpkit_getdate warpkit_localtime warpkit_strtotime warpkit_strftime warpkit_gmstrftime warpkit_microtime warpkit_gettimeofday warpkit_unixtojd warpkit_date_create warpkit_date_create_from_format warpkit_date_create_immutable warpkit_date_create_immutable_from_format warpkit_shift warpkit_run_frozen warpkit_run_travelling warpkit_state warpkit_speed warpkit_tick
-warpkit_orig_time warpkit_orig_mktime warpkit_orig_gmmktime warpkit_orig_date warpkit_orig_gmdate warpkit_orig_idate warpkit_orig_getdate warpkit_orig_localtime warpkit_orig_strtotime warpkit_orig_strftime warpkit_orig_gmstrftime warpkit_orig_microtime warpkit_orig_gettimeofday warpkit_orig_date_create warpkit_orig_date_create_from_format warpkit_orig_date_create_immutable warpkit_orig_date_create_immutable_from_format warpkit_orig_sleep warpkit_orig_usleep warpkit_orig_time_nanosleep warpkit_orig_time_sleep_until warpkit_orig_hrtime warpkit_orig_stream_select
+warpkit_orig_time warpkit_orig_mktime warpkit_orig_gmmktime warpkit_orig_date warpkit_orig_gmdate warpkit_orig_idate warpkit_orig_getdate warpkit_orig_localtime warpkit_orig_strtotime warpkit_orig_strftime warpkit_orig_gmstrftime warpkit_orig_microtime warpkit_orig_gettimeofday warpkit_orig_date_create warpkit_orig_date_create_from_format warpkit_orig_date_create_immutable warpkit_orig_date_create_immutable_from_format warpkit_orig_sleep warpkit_orig_usleep warpkit_orig_time_nanosleep warpkit_orig_time_sleep_until warpkit_orig_hrtime warpkit_orig_stream_select warpkit_orig_setcookie warpkit_orig_setrawcookie
 bool(true)
 bool(true)
 warpkit.mock_sleep: 0, changeable by scripts: true

@@ -147,8 +147,8 @@ warpkit_travel
   #1 ThrowingTimestamp: throws RuntimeException: getTimestamp failed
   #1 ThrowingFormat: throws RuntimeException: format failed
 warpkit_scale
-  #1 null true false 0.5 INT_MAX: true
-  #1 NAN INF -INF '' 1MB NUL [] [1] stdClass Closure resource DateTimeZone ThrowingZone BogusZone DateTime ThrowingTimestamp FloatTimestamp NumericTimestamp ThrowingFormat FractionFormat WordFormat HugeFormat: refused by the argument check
+  #1 null true false INT_MAX: true
+  #1 0.5 NAN INF -INF '' 1MB NUL [] [1] stdClass Closure resource DateTimeZone ThrowingZone BogusZone DateTime ThrowingTimestamp FloatTimestamp NumericTimestamp ThrowingFormat FractionFormat WordFormat HugeFormat: refused by the argument check
   #1 INT_MIN -1: false
 warpkit_return: no argument to refuse
 clock intact
