@@ -87,6 +87,10 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
     if (!interval && Z_TYPE_P(by) != IS_STRING) {
         return false;
     }
+    // A blank text names no interval (and 7.4's modify() leaks what it parsed of one).
+    if (!interval && Z_STRLEN_P(by) == strspn(Z_STRVAL_P(by), " \t\r\n\v\f")) {
+        return false;
+    }
     // The host's warnings become exceptions, cleared here: the one message is the caller's.
     zend_error_handling saved;
     zend_replace_error_handling(EH_THROW, zend_ce_exception, &saved);
