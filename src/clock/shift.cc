@@ -50,6 +50,58 @@ void date_at(const TimeValue &at, HostValue *out)
 }
 
 // The host's date object `by` after `from`.
+// Whether a "P..." text has the shape of an ISO 8601 duration DateInterval reads: designated parts
+// (P1Y2M3W4DT5H6M7S, each optional, at least one, none after a bare T) or the combined form
+// (P0001-02-03T04:05:06). Refused early, a malformed one never reaches the host, whose 7.4 parser
+// leaks what it read of it.
+bool iso_duration_shape(const char *p, size_t length) noexcept
+{
+    const char *end = p + length;
+    if (p == end || *p++ != 'P') {
+        return false;
+    }
+    auto digits = [&](size_t exact) {
+        const char *start = p;
+        while (p < end && *p >= '0' && *p <= '9') {
+            ++p;
+        }
+        return exact ? static_cast<size_t>(p - start) == exact : p > start;
+    };
+    const char *after_p = p;
+    if (digits(4) && p < end && *p == '-') {
+        ++p;
+        return digits(2) && p < end && *p++ == '-' && digits(2) && p < end && *p++ == 'T' &&
+               digits(2) && p < end && *p++ == ':' && digits(2) && p < end && *p++ == ':' &&
+               digits(2) && p == end;
+    }
+    p = after_p;
+    bool any = false;
+    bool time = false;
+    const char *order = "YMWD";
+    while (p < end) {
+        if (*p == 'T' && !time) {
+            time = true;
+            order = "HMS";
+            ++p;
+            if (p == end) {
+                return false;
+            }
+            continue;
+        }
+        if (!digits(0) || p == end) {
+            return false;
+        }
+        const char *at = std::strchr(order, *p);
+        if (!at || !*p) {
+            return false;
+        }
+        order = at + 1;
+        ++p;
+        any = true;
+    }
+    return any;
+}
+
 void date_after(zval *by, const TimeValue &from, HostValue *out)
 {
     HostValue start;
@@ -89,6 +141,9 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
     }
     // A blank text names no interval (and 7.4's modify() leaks what it parsed of one).
     if (!interval && Z_STRLEN_P(by) == strspn(Z_STRVAL_P(by), " \t\r\n\v\f")) {
+        return false;
+    }
+    if (!interval && Z_STRVAL_P(by)[0] == 'P' && !iso_duration_shape(Z_STRVAL_P(by), Z_STRLEN_P(by))) {
         return false;
     }
     // The host's warnings become exceptions, cleared here: the one message is the caller's.
