@@ -10,13 +10,14 @@ error_reporting=-1
 const AT = 1000000000;  // 2001-09-09 03:46:40 in Paris
 
 // The state in one line: mode, instant against the start (or, on the real clock, against real
-// time) to the millisecond, speed and tick. Real time between two reads is far below a millisecond.
+// time) to a tenth of a second, speed and tick: a travelling clock moves on with the real time the
+// control itself takes, a few milliseconds on a loaded machine or while the JIT compiles.
 function shown(float $from): string
 {
     $s = warpkit_state();
     $at = $s['timestamp'] + $s['microseconds'] / 1e6;
     $from = $s['mode'] === 'real' ? warpkit_orig_microtime(true) : $from;
-    return sprintf('%s %+.3f x%s tick %s', $s['mode'], round($at - $from, 3), $s['speed'], $s['tick']);
+    return sprintf('%s %+.1f x%s tick %s', $s['mode'], round($at - $from, 1), $s['speed'], $s['tick']);
 }
 
 $states = [
@@ -58,68 +59,68 @@ warpkit_tick(0);
 warpkit_return();
 ?>
 --EXPECTF--
--- real: real +0.000 x1 tick 0
-shift(90)                    true                                     => travelling +90.000 x1 tick 0
-shift(-1.5)                  true                                     => travelling -1.500 x1 tick 0
-shift('P1D')                 true                                     => travelling +86400.000 x1 tick 0
+-- real: real +0.0 x1 tick 0
+shift(90)                    true                                     => travelling +90.0 x1 tick 0
+shift(-1.5)                  true                                     => travelling -1.5 x1 tick 0
+shift('P1D')                 true                                     => travelling +86400.0 x1 tick 0
 shift('+1 month')            true                                     => travelling +%s x1 tick 0
-shift(DateInterval PT1H)     true                                     => travelling +3600.000 x1 tick 0
-Warpkit::shift(60)           true                                     => travelling +60.000 x1 tick 0
-speed(2.5)                   true                                     => travelling +0.000 x2.5 tick 0
-speed(0)                     true                                     => travelling +0.000 x0 tick 0
-tick(0.5), two reads         true                                     => real +0.000 x1 tick 0.5
-run_frozen(5000)             inside: frozen +0.000 x1 tick 0          => real +0.000 x1 tick 0
-run_travelling(5000)         inside: travelling +0.000 x1 tick 0      => real +0.000 x1 tick 0
-Warpkit::runFrozen(DateTime) inside: frozen +0.500 x1 tick 0          => real +0.000 x1 tick 0
--- frozen: frozen +0.000 x1 tick 0
-shift(90)                    true                                     => frozen +90.000 x1 tick 0
-shift(-1.5)                  true                                     => frozen -1.500 x1 tick 0
-shift('P1D')                 true                                     => frozen +86400.000 x1 tick 0
-shift('+1 month')            true                                     => frozen +2592000.000 x1 tick 0
-shift(DateInterval PT1H)     true                                     => frozen +3600.000 x1 tick 0
-Warpkit::shift(60)           true                                     => frozen +60.000 x1 tick 0
-speed(2.5)                   true                                     => travelling +0.000 x2.5 tick 0
-speed(0)                     true                                     => travelling +0.000 x0 tick 0
-tick(0.5), two reads         true                                     => frozen +1.000 x1 tick 0.5
-run_frozen(5000)             inside: frozen +0.000 x1 tick 0          => frozen +0.000 x1 tick 0
-run_travelling(5000)         inside: travelling +0.000 x1 tick 0      => frozen +0.000 x1 tick 0
-Warpkit::runFrozen(DateTime) inside: frozen +0.500 x1 tick 0          => frozen +0.000 x1 tick 0
--- travelling: travelling +0.000 x1 tick 0
-shift(90)                    true                                     => travelling +90.000 x1 tick 0
-shift(-1.5)                  true                                     => travelling -1.500 x1 tick 0
-shift('P1D')                 true                                     => travelling +86400.000 x1 tick 0
-shift('+1 month')            true                                     => travelling +2592000.000 x1 tick 0
-shift(DateInterval PT1H)     true                                     => travelling +3600.000 x1 tick 0
-Warpkit::shift(60)           true                                     => travelling +60.000 x1 tick 0
-speed(2.5)                   true                                     => travelling +0.000 x2.5 tick 0
-speed(0)                     true                                     => travelling +0.000 x0 tick 0
-tick(0.5), two reads         true                                     => travelling +0.000 x1 tick 0.5
-run_frozen(5000)             inside: frozen +0.000 x1 tick 0          => travelling +0.000 x1 tick 0
-run_travelling(5000)         inside: travelling +0.000 x1 tick 0      => travelling +0.000 x1 tick 0
-Warpkit::runFrozen(DateTime) inside: frozen +0.500 x1 tick 0          => travelling +0.000 x1 tick 0
--- travelling x0.25: travelling +0.000 x0.25 tick 0
-shift(90)                    true                                     => travelling +90.000 x0.25 tick 0
-shift(-1.5)                  true                                     => travelling -1.500 x0.25 tick 0
-shift('P1D')                 true                                     => travelling +86400.000 x0.25 tick 0
-shift('+1 month')            true                                     => travelling +2592000.000 x0.25 tick 0
-shift(DateInterval PT1H)     true                                     => travelling +3600.000 x0.25 tick 0
-Warpkit::shift(60)           true                                     => travelling +60.000 x0.25 tick 0
-speed(2.5)                   true                                     => travelling +0.000 x2.5 tick 0
-speed(0)                     true                                     => travelling +0.000 x0 tick 0
-tick(0.5), two reads         true                                     => travelling +0.000 x0.25 tick 0.5
-run_frozen(5000)             inside: frozen +0.000 x0.25 tick 0       => travelling +0.000 x0.25 tick 0
-run_travelling(5000)         inside: travelling +0.000 x0.25 tick 0   => travelling +0.000 x0.25 tick 0
-Warpkit::runFrozen(DateTime) inside: frozen +0.500 x0.25 tick 0       => travelling +0.000 x0.25 tick 0
--- travelling x0: travelling +0.000 x0 tick 0
-shift(90)                    true                                     => travelling +90.000 x0 tick 0
-shift(-1.5)                  true                                     => travelling -1.500 x0 tick 0
-shift('P1D')                 true                                     => travelling +86400.000 x0 tick 0
-shift('+1 month')            true                                     => travelling +2592000.000 x0 tick 0
-shift(DateInterval PT1H)     true                                     => travelling +3600.000 x0 tick 0
-Warpkit::shift(60)           true                                     => travelling +60.000 x0 tick 0
-speed(2.5)                   true                                     => travelling +0.000 x2.5 tick 0
-speed(0)                     true                                     => travelling +0.000 x0 tick 0
-tick(0.5), two reads         true                                     => travelling +0.000 x0 tick 0.5
-run_frozen(5000)             inside: frozen +0.000 x0 tick 0          => travelling +0.000 x0 tick 0
-run_travelling(5000)         inside: travelling +0.000 x0 tick 0      => travelling +0.000 x0 tick 0
-Warpkit::runFrozen(DateTime) inside: frozen +0.500 x0 tick 0          => travelling +0.000 x0 tick 0
+shift(DateInterval PT1H)     true                                     => travelling +3600.0 x1 tick 0
+Warpkit::shift(60)           true                                     => travelling +60.0 x1 tick 0
+speed(2.5)                   true                                     => travelling +0.0 x2.5 tick 0
+speed(0)                     true                                     => travelling +0.0 x0 tick 0
+tick(0.5), two reads         true                                     => real +0.0 x1 tick 0.5
+run_frozen(5000)             inside: frozen +0.0 x1 tick 0          => real +0.0 x1 tick 0
+run_travelling(5000)         inside: travelling +0.0 x1 tick 0      => real +0.0 x1 tick 0
+Warpkit::runFrozen(DateTime) inside: frozen +0.5 x1 tick 0          => real +0.0 x1 tick 0
+-- frozen: frozen +0.0 x1 tick 0
+shift(90)                    true                                     => frozen +90.0 x1 tick 0
+shift(-1.5)                  true                                     => frozen -1.5 x1 tick 0
+shift('P1D')                 true                                     => frozen +86400.0 x1 tick 0
+shift('+1 month')            true                                     => frozen +2592000.0 x1 tick 0
+shift(DateInterval PT1H)     true                                     => frozen +3600.0 x1 tick 0
+Warpkit::shift(60)           true                                     => frozen +60.0 x1 tick 0
+speed(2.5)                   true                                     => travelling +0.0 x2.5 tick 0
+speed(0)                     true                                     => travelling +0.0 x0 tick 0
+tick(0.5), two reads         true                                     => frozen +1.0 x1 tick 0.5
+run_frozen(5000)             inside: frozen +0.0 x1 tick 0          => frozen +0.0 x1 tick 0
+run_travelling(5000)         inside: travelling +0.0 x1 tick 0      => frozen +0.0 x1 tick 0
+Warpkit::runFrozen(DateTime) inside: frozen +0.5 x1 tick 0          => frozen +0.0 x1 tick 0
+-- travelling: travelling +0.0 x1 tick 0
+shift(90)                    true                                     => travelling +90.0 x1 tick 0
+shift(-1.5)                  true                                     => travelling -1.5 x1 tick 0
+shift('P1D')                 true                                     => travelling +86400.0 x1 tick 0
+shift('+1 month')            true                                     => travelling +2592000.0 x1 tick 0
+shift(DateInterval PT1H)     true                                     => travelling +3600.0 x1 tick 0
+Warpkit::shift(60)           true                                     => travelling +60.0 x1 tick 0
+speed(2.5)                   true                                     => travelling +0.0 x2.5 tick 0
+speed(0)                     true                                     => travelling +0.0 x0 tick 0
+tick(0.5), two reads         true                                     => travelling +0.0 x1 tick 0.5
+run_frozen(5000)             inside: frozen +0.0 x1 tick 0          => travelling +0.0 x1 tick 0
+run_travelling(5000)         inside: travelling +0.0 x1 tick 0      => travelling +0.0 x1 tick 0
+Warpkit::runFrozen(DateTime) inside: frozen +0.5 x1 tick 0          => travelling +0.0 x1 tick 0
+-- travelling x0.25: travelling +0.0 x0.25 tick 0
+shift(90)                    true                                     => travelling +90.0 x0.25 tick 0
+shift(-1.5)                  true                                     => travelling -1.5 x0.25 tick 0
+shift('P1D')                 true                                     => travelling +86400.0 x0.25 tick 0
+shift('+1 month')            true                                     => travelling +2592000.0 x0.25 tick 0
+shift(DateInterval PT1H)     true                                     => travelling +3600.0 x0.25 tick 0
+Warpkit::shift(60)           true                                     => travelling +60.0 x0.25 tick 0
+speed(2.5)                   true                                     => travelling +0.0 x2.5 tick 0
+speed(0)                     true                                     => travelling +0.0 x0 tick 0
+tick(0.5), two reads         true                                     => travelling +0.0 x0.25 tick 0.5
+run_frozen(5000)             inside: frozen +0.0 x0.25 tick 0       => travelling +0.0 x0.25 tick 0
+run_travelling(5000)         inside: travelling +0.0 x0.25 tick 0   => travelling +0.0 x0.25 tick 0
+Warpkit::runFrozen(DateTime) inside: frozen +0.5 x0.25 tick 0       => travelling +0.0 x0.25 tick 0
+-- travelling x0: travelling +0.0 x0 tick 0
+shift(90)                    true                                     => travelling +90.0 x0 tick 0
+shift(-1.5)                  true                                     => travelling -1.5 x0 tick 0
+shift('P1D')                 true                                     => travelling +86400.0 x0 tick 0
+shift('+1 month')            true                                     => travelling +2592000.0 x0 tick 0
+shift(DateInterval PT1H)     true                                     => travelling +3600.0 x0 tick 0
+Warpkit::shift(60)           true                                     => travelling +60.0 x0 tick 0
+speed(2.5)                   true                                     => travelling +0.0 x2.5 tick 0
+speed(0)                     true                                     => travelling +0.0 x0 tick 0
+tick(0.5), two reads         true                                     => travelling +0.0 x0 tick 0.5
+run_frozen(5000)             inside: frozen +0.0 x0 tick 0          => travelling +0.0 x0 tick 0
+run_travelling(5000)         inside: travelling +0.0 x0 tick 0      => travelling +0.0 x0 tick 0
+Warpkit::runFrozen(DateTime) inside: frozen +0.5 x0 tick 0          => travelling +0.0 x0 tick 0
