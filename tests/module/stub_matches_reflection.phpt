@@ -114,6 +114,12 @@ foreach (HOST_NAMES as $name) {
 $ext = new ReflectionExtension('warpkit');
 foreach ($ext->getFunctions() as $f) {
     echo 'function ', strtolower($f->getName()), "\t", warpkit_describe_callable($f), "\n";
+    // An original's own signature: the host function it keeps (whose 8.1+ deprecation of
+    // strftime() the copies do not carry).
+    if (strpos(strtolower($f->getName()), 'warpkit_orig_') === 0) {
+        echo 'host-signature function ', strtolower($f->getName()), "\t", preg_replace('/ deprecated$/', '',
+            warpkit_describe_callable(new ReflectionFunction(substr($f->getName(), strlen('warpkit_orig_'))))), "\n";
+    }
 }
 foreach (get_declared_classes() as $class) {
     $c = new ReflectionClass($class);
@@ -123,6 +129,12 @@ foreach (get_declared_classes() as $class) {
     foreach ($c->getMethods() as $method) {
         if ($method->class === $class && $method->getExtensionName() === 'warpkit') {
             echo 'method ', strtolower("$class::{$method->getName()}"), "\t", warpkit_describe_method($method), "\n";
+            if (stripos($method->getName(), 'warpkit_orig_') === 0) {
+                $host = new ReflectionMethod($class, substr($method->getName(), strlen('warpkit_orig_')));
+                // The saved copy of a constructor is a plain method: compare what it takes and gives.
+                echo 'host-signature method ', strtolower("$class::{$method->getName()}"), "\t",
+                    ($host->isStatic() ? 'public static ' : 'public ') . warpkit_describe_callable($host), "\n";
+            }
         }
     }
 }
@@ -176,12 +188,16 @@ foreach (['1', '0'] as $setting) {
             }
         } elseif (!isset($module[$key])) {
             $problems[] = "$key is in the stub, not in the module";
-        } elseif ($module[$key] !== $line) {
+        } elseif (isset($module["host-signature $key"]) && $module[$key] !== $module["host-signature $key"]) {
+            $problems[] = "$key\n  host:   {$module["host-signature $key"]}\n  module: $module[$key]";
+        } elseif ($module[$key] !== $line && !(isset($needs[$key]) && PHP_VERSION_ID >= 80500)) {
+            // The stub states the originals as PHP 8.0 to 8.4 declare them; 8.5 widens a few
+            // (IntlCalendar::createInstance()'s $timezone is typed): there the host's own counts.
             $problems[] = "$key\n  stub:   $line\n  module: $module[$key]";
         }
     }
     foreach (array_diff_key($module, $stub) as $key => $line) {
-        if ($key !== 'setting' && strpos($key, 'host ') !== 0) {
+        if ($key !== 'setting' && strpos($key, 'host ') !== 0 && strpos($key, 'host-signature ') !== 0) {
             $problems[] = "$key is in the module, not in the stub: $line";
         }
     }
