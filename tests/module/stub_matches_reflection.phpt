@@ -114,8 +114,8 @@ foreach (HOST_NAMES as $name) {
 $ext = new ReflectionExtension('warpkit');
 foreach ($ext->getFunctions() as $f) {
     echo 'function ', strtolower($f->getName()), "\t", warpkit_describe_callable($f), "\n";
-    // An original's own signature: the host function it keeps (whose 8.1+ deprecation of
-    // strftime() the copies do not carry).
+    // An original's own signature: the host function it keeps (whose deprecations, 8.1's of
+    // strftime() and 8.5's of __wakeup(), the copies do not carry).
     if (strpos(strtolower($f->getName()), 'warpkit_orig_') === 0) {
         echo 'host-signature function ', strtolower($f->getName()), "\t", preg_replace('/ deprecated$/', '',
             warpkit_describe_callable(new ReflectionFunction(substr($f->getName(), strlen('warpkit_orig_'))))), "\n";
@@ -133,7 +133,8 @@ foreach (get_declared_classes() as $class) {
                 $host = new ReflectionMethod($class, substr($method->getName(), strlen('warpkit_orig_')));
                 // The saved copy of a constructor is a plain method: compare what it takes and gives.
                 echo 'host-signature method ', strtolower("$class::{$method->getName()}"), "\t",
-                    ($host->isStatic() ? 'public static ' : 'public ') . warpkit_describe_callable($host), "\n";
+                    ($host->isStatic() ? 'public static ' : 'public ')
+                    . preg_replace('/ deprecated$/', '', warpkit_describe_callable($host)), "\n";
             }
         }
     }
