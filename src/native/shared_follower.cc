@@ -187,6 +187,10 @@ void after_fork_child() noexcept
     init_wake();
     running.store(false, std::memory_order_relaxed);
     stop_requested = false;
+    // A process of its own, perhaps soon of another user: its refusals are its own to report.
+    reported.store(0, std::memory_order_relaxed);
+    unreported.store(0, std::memory_order_relaxed);
+    clock_attention.fetch_and(~kSharedReport, std::memory_order_relaxed);
     clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
 }
 
@@ -207,8 +211,9 @@ void follow_shared_file(const char *file, const TrustedOwners &trusted) noexcept
     init_wake();
     pthread_atfork(before_fork, after_fork_parent, after_fork_child);
     enabled = true;
+    // Not read yet: a server's parent runs this as root, its workers check as the user they run
+    // as, at their first request (or their readers' first poll).
     clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
-    refresh();
 }
 
 bool following_shared_file() noexcept
