@@ -209,7 +209,13 @@ void follow_shared_file(const char *file, const TrustedOwners &trusted) noexcept
                      ? CLOCK_MONOTONIC_COARSE
                      : CLOCK_MONOTONIC;
     init_wake();
-    pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+    // Once per loaded module: a server that starts the module twice (Apache) must not take the
+    // locks twice at a fork.
+    static bool fork_handlers = false;
+    if (!fork_handlers) {
+        pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+        fork_handlers = true;
+    }
     shared_file_followed = true;
     // Not read yet: a server's parent runs this as root, its workers check as the user they run
     // as, at their first request (or their readers' first poll).
@@ -234,16 +240,19 @@ void check_shared_file_now() noexcept
 
 void stop_following() noexcept
 {
-    if (!running.load(std::memory_order_relaxed)) {
-        return;
+    if (running.load(std::memory_order_relaxed)) {
+        pthread_mutex_lock(&thread_mutex);
+        stop_requested = true;
+        pthread_cond_signal(&wake);
+        pthread_mutex_unlock(&thread_mutex);
+        pthread_join(refresher, nullptr);
+        running.store(false, std::memory_order_relaxed);
     }
-    pthread_mutex_lock(&thread_mutex);
-    stop_requested = true;
-    pthread_cond_signal(&wake);
-    pthread_mutex_unlock(&thread_mutex);
-    pthread_join(refresher, nullptr);
-    running.store(false, std::memory_order_relaxed);
-    clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
+    // A module started again reads its settings again.
+    shared_file_followed = false;
+    identity = FileIdentity{};
+    identity_settled = false;
+    clock_attention.fetch_and(~(kSharedMocked | kSharedPoll | kSharedReport), std::memory_order_relaxed);
 }
 
 uint32_t poll_shared_file() noexcept
