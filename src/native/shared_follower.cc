@@ -70,10 +70,11 @@ void publish(const SharedRead &read) noexcept
     SharedSnapshot now;
     read_snapshot(&now);
     if (!same(read, now)) {
+        // Each field stored with release after the odd sequence, read with acquire before the
+        // sequence is read again: a reader that sees any new field sees the odd sequence too.
         const uint64_t s = sequence.load(std::memory_order_relaxed);
         sequence.store(s + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
-        const auto r = std::memory_order_relaxed;
+        const auto r = std::memory_order_release;
         copy.status.store(read.status, r);
         copy.reason.store(read.reason, r);
         copy.generation.store(read.state.generation, r);
@@ -268,7 +269,7 @@ uint32_t poll_shared_file() noexcept
 
 void read_snapshot(SharedSnapshot *out) noexcept
 {
-    const auto r = std::memory_order_relaxed;
+    const auto r = std::memory_order_acquire;
     for (;;) {
         const uint64_t before = sequence.load(std::memory_order_acquire);
         if (before & 1) {
@@ -282,8 +283,7 @@ void read_snapshot(SharedSnapshot *out) noexcept
         out->state.origin = {copy.origin_sec.load(r), copy.origin_usec.load(r)};
         out->state.factor_num = copy.factor_num.load(r);
         out->state.factor_den = copy.factor_den.load(r);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (sequence.load(r) == before) {
+        if (sequence.load(std::memory_order_relaxed) == before) {
             out->publication = before >> 1;
             return;
         }
