@@ -63,6 +63,13 @@ void read_owner_setting() noexcept
              owner, "");
 }
 
+// What the request's mocked sleeps added; most requests never sleep on the shared clock.
+TimeValue with_offset(const TimeValue &shown) noexcept
+{
+    const TimeValue &offset = WARPKIT_G(shared_offset);
+    return (offset.sec | offset.usec) == 0 ? shown : timeval_add(shown, offset);
+}
+
 }  // namespace
 
 const TrustedOwners &shared_clock_owners() noexcept
@@ -83,16 +90,7 @@ bool attend_shared_clock(uint32_t seen) noexcept
 
 bool shared_mocked_state(SharedState *out) noexcept
 {
-    if (!following_shared_file()) {
-        return false;
-    }
-    SharedSnapshot snapshot;
-    read_snapshot(&snapshot);
-    if (snapshot.status != STATUS_FOLLOWED || snapshot.state.mode == SHARED_REAL) {
-        return false;
-    }
-    *out = snapshot.state;
-    return true;
+    return following_shared_file() && read_mocked_state(out);
 }
 
 TimeValue shared_instant_at(const TimeValue &now) noexcept
@@ -101,7 +99,7 @@ TimeValue shared_instant_at(const TimeValue &now) noexcept
     if (!shared_mocked_state(&state)) {
         return now;
     }
-    return timeval_add(shared_instant(state, now), WARPKIT_G(shared_offset));
+    return with_offset(shared_instant(state, now));
 }
 
 TimeValue shared_now() noexcept
@@ -110,9 +108,8 @@ TimeValue shared_now() noexcept
     if (!shared_mocked_state(&state)) {
         return read_real_clock();
     }
-    const TimeValue shown =
-        state.mode == SHARED_FROZEN ? state.instant : shared_instant(state, read_real_clock());
-    return timeval_add(shown, WARPKIT_G(shared_offset));
+    return with_offset(state.mode == SHARED_FROZEN ? state.instant
+                                                   : shared_instant(state, read_real_clock()));
 }
 
 void shared_clock_startup() noexcept

@@ -290,6 +290,26 @@ void read_snapshot(SharedSnapshot *out) noexcept
     }
 }
 
+bool read_mocked_state(SharedState *out) noexcept
+{
+    const auto r = std::memory_order_acquire;
+    for (;;) {
+        const uint64_t before = sequence.load(std::memory_order_acquire);
+        if (before & 1) {
+            continue;
+        }
+        const bool followed = copy.status.load(r) == STATUS_FOLLOWED;
+        out->mode = static_cast<SharedMode>(copy.mode.load(r));
+        out->instant = {copy.instant_sec.load(r), copy.instant_usec.load(r)};
+        out->origin = {copy.origin_sec.load(r), copy.origin_usec.load(r)};
+        out->factor_num = copy.factor_num.load(r);
+        out->factor_den = copy.factor_den.load(r);
+        if (sequence.load(std::memory_order_relaxed) == before) {
+            return followed && out->mode != SHARED_REAL;
+        }
+    }
+}
+
 uint64_t snapshot_publication() noexcept
 {
     return sequence.load(std::memory_order_acquire) >> 1;

@@ -49,6 +49,9 @@ uint32_t poll_shared_file() noexcept;
 // A consistent copy of the state the process follows.
 void read_snapshot(SharedSnapshot *out) noexcept;
 uint64_t snapshot_publication() noexcept;
+// The readers' copy: the followed state when it is frozen or travelling (true), consistently;
+// `out` holds the mode, instants and factor (not the generation).
+bool read_mocked_state(SharedState *out) noexcept;
 
 // The refusals not reported yet, one bit per SharedRefusal; each comes once per process.
 uint32_t take_unreported_refusals() noexcept;
