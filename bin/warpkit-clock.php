@@ -5,6 +5,11 @@
 declare(strict_types=1);
 
 ini_set('display_errors', 'stderr');
+// The module's warnings say why a control was refused: one line each, without the PHP dressing.
+set_error_handler(function (int $type, string $message): bool {
+    fwrite(STDERR, 'warpkit-clock: ' . preg_replace('/^[\w:]+\(\): /', '', $message) . "\n");
+    return true;
+});
 
 function warpkit_clock_fail(string $message, int $status = 2): void
 {
