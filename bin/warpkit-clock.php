@@ -56,6 +56,28 @@ function warpkit_clock_at(int $sec, int $usec): string
         . sprintf(' @%d.%06d', $sec, $usec);
 }
 
+// The state as JSON, also for a PHP built without ext/json (the state is one flat array).
+function warpkit_clock_json(array $s): string
+{
+    if (function_exists('json_encode')) {
+        return json_encode($s, JSON_UNESCAPED_SLASHES);
+    }
+    $pairs = [];
+    foreach ($s as $key => $value) {
+        if (is_string($value)) {
+            $value = '"' . preg_replace_callback('/[\x00-\x1f"\\\\]/', function ($m) {
+                return $m[0] === '"' || $m[0] === '\\' ? '\\' . $m[0] : sprintf('\\u%04x', ord($m[0]));
+            }, $value) . '"';
+        } elseif ($value === null) {
+            $value = 'null';
+        } elseif (is_float($value)) {
+            $value = var_export($value, true);
+        }
+        $pairs[] = "\"$key\":$value";
+    }
+    return '{' . implode(',', $pairs) . '}';
+}
+
 function warpkit_clock_line(array $s): string
 {
     $at = fn (int $sec, int $usec) => sprintf('@%d.%06d', $sec, $usec);
@@ -125,7 +147,7 @@ switch ($command) {
             warpkit_clock_usage();
         }
         $state = warpkit_shared_state($file);
-        echo $json ? json_encode($state, JSON_UNESCAPED_SLASHES) : warpkit_clock_line($state), "\n";
+        echo $json ? warpkit_clock_json($state) : warpkit_clock_line($state), "\n";
         exit($state['status'] === 'refused' ? 1 : 0);
     default:
         warpkit_clock_usage();
