@@ -48,6 +48,9 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/timeval.cc
     src/native/travel.cc
     src/native/wait_stand_ins.cc
+    src/native/shared_state.cc
+    src/native/shared_file.cc
+    src/native/shared_follower.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/engine/installed_instants.cc
@@ -62,6 +65,8 @@ if test "$PHP_WARPKIT" != "no"; then
     src/clock/shift.cc
     src/clock/speed.cc
     src/clock/state.cc
+    src/clock/shared_clock.cc
+    src/clock/shared_control.cc
     src/substitution/handlers.cc
     src/substitution/install.cc
     src/substitution/rows.cc

@@ -44,7 +44,7 @@ function warpkit_travel($timestamp): bool {}
 /** Runs the clock at $scale times real speed from the instant it shows; false for a negative factor. */
 function warpkit_scale(int $scale): bool {}
 
-/** Returns to the real clock and the original REQUEST_TIME; always true. */
+/** Drops the own mock: back to the real clock (the shared clock, where one is followed) and the REQUEST_TIME the request started with; always true. */
 function warpkit_return(): bool {}
 
 /** The mocked Unix second (the real one on the real clock); never fails. */
@@ -119,6 +119,21 @@ function warpkit_speed(float $speed): bool {}
 /** Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a negative or infinite step. */
 function warpkit_tick(float $step): bool {}
 
+/** Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused. */
+function warpkit_shared_freeze(mixed $timestamp, ?string $file = null): bool {}
+
+/** Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused. */
+function warpkit_shared_travel(mixed $timestamp, ?string $file = null): bool {}
+
+/** Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused. */
+function warpkit_shared_scale(int|float $scale, ?string $file = null): bool {}
+
+/** Returns the shared clock to real time; false, with a warning, when refused. */
+function warpkit_shared_return(?string $file = null): bool {}
+
+/** The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode, generation, instants, factor. */
+function warpkit_shared_state(?string $file = null): array {}
+
 /** The clock controls as static methods. */
 class Warpkit
 {
@@ -143,7 +158,7 @@ class Warpkit
     public static function scale(int $scale): bool {}
 
     /**
-     * Returns to the real clock and the original REQUEST_TIME; always true.
+     * Drops the own mock: back to the real clock (the shared clock, where one is followed) and the REQUEST_TIME the request started with; always true.
      * @alias warpkit_return
      */
     public static function return(): bool {}
@@ -183,6 +198,36 @@ class Warpkit
      * @alias warpkit_tick
      */
     public static function tick(float $step): bool {}
+
+    /**
+     * Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused.
+     * @alias warpkit_shared_freeze
+     */
+    public static function sharedFreeze(mixed $timestamp, ?string $file = null): bool {}
+
+    /**
+     * Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused.
+     * @alias warpkit_shared_travel
+     */
+    public static function sharedTravel(mixed $timestamp, ?string $file = null): bool {}
+
+    /**
+     * Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused.
+     * @alias warpkit_shared_scale
+     */
+    public static function sharedScale(int|float $scale, ?string $file = null): bool {}
+
+    /**
+     * Returns the shared clock to real time; false, with a warning, when refused.
+     * @alias warpkit_shared_return
+     */
+    public static function sharedReturn(?string $file = null): bool {}
+
+    /**
+     * The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode, generation, instants, factor.
+     * @alias warpkit_shared_state
+     */
+    public static function sharedState(?string $file = null): array {}
 }
 
 /** DateTime whose constructor and createFromFormat() read the mock clock, also with warpkit.func_override=0. */

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4d0cbfc7f45370d0e359487bd8069a1d20c03952 */
+ * Stub hash: 85a293cf273ab0a152339c270ae9adcd4a622ccc */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, timestamp)
@@ -117,6 +117,26 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_tick, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, step, IS_DOUBLE, 0)
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_freeze, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, timestamp, IS_MIXED, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_shared_travel arginfo_warpkit_shared_freeze
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_scale, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_MASK(0, scale, MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_return, 0, 0, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_state, 0, 0, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
 #define arginfo_class_Warpkit_freeze arginfo_warpkit_freeze
 
 #define arginfo_class_Warpkit_travel arginfo_warpkit_freeze
@@ -136,6 +156,16 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_Warpkit_speed arginfo_warpkit_speed
 
 #define arginfo_class_Warpkit_tick arginfo_warpkit_tick
+
+#define arginfo_class_Warpkit_sharedFreeze arginfo_warpkit_shared_freeze
+
+#define arginfo_class_Warpkit_sharedTravel arginfo_warpkit_shared_freeze
+
+#define arginfo_class_Warpkit_sharedScale arginfo_warpkit_shared_scale
+
+#define arginfo_class_Warpkit_sharedReturn arginfo_warpkit_shared_return
+
+#define arginfo_class_Warpkit_sharedState arginfo_warpkit_shared_state
 
 
 ZEND_FUNCTION(warpkit_freeze);
@@ -166,6 +196,11 @@ ZEND_FUNCTION(warpkit_run_travelling);
 ZEND_FUNCTION(warpkit_state);
 ZEND_FUNCTION(warpkit_speed);
 ZEND_FUNCTION(warpkit_tick);
+ZEND_FUNCTION(warpkit_shared_freeze);
+ZEND_FUNCTION(warpkit_shared_travel);
+ZEND_FUNCTION(warpkit_shared_scale);
+ZEND_FUNCTION(warpkit_shared_return);
+ZEND_FUNCTION(warpkit_shared_state);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -197,6 +232,11 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(warpkit_state, arginfo_warpkit_state)
 	ZEND_FE(warpkit_speed, arginfo_warpkit_speed)
 	ZEND_FE(warpkit_tick, arginfo_warpkit_tick)
+	ZEND_FE(warpkit_shared_freeze, arginfo_warpkit_shared_freeze)
+	ZEND_FE(warpkit_shared_travel, arginfo_warpkit_shared_travel)
+	ZEND_FE(warpkit_shared_scale, arginfo_warpkit_shared_scale)
+	ZEND_FE(warpkit_shared_return, arginfo_warpkit_shared_return)
+	ZEND_FE(warpkit_shared_state, arginfo_warpkit_shared_state)
 	ZEND_FE_END
 };
 
@@ -212,6 +252,11 @@ static const zend_function_entry class_Warpkit_methods[] = {
 	ZEND_ME_MAPPING(state, warpkit_state, arginfo_class_Warpkit_state, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(speed, warpkit_speed, arginfo_class_Warpkit_speed, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(tick, warpkit_tick, arginfo_class_Warpkit_tick, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedFreeze, warpkit_shared_freeze, arginfo_class_Warpkit_sharedFreeze, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedTravel, warpkit_shared_travel, arginfo_class_Warpkit_sharedTravel, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedScale, warpkit_shared_scale, arginfo_class_Warpkit_sharedScale, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedReturn, warpkit_shared_return, arginfo_class_Warpkit_sharedReturn, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedState, warpkit_shared_state, arginfo_class_Warpkit_sharedState, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_FE_END
 };
 

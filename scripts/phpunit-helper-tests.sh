@@ -139,7 +139,7 @@ trixie() {
       cp "$root/$f" "$ext/$f"
       touch "$ext/.changed"
     fi
-  done < <(cd "$root" && find config.m4 php_warpkit.h warpkit.stub.php src -type f -print0)
+  done < <(cd "$root" && find config.m4 php_warpkit.h warpkit.stub.php warpkit_arginfo.h warpkit_legacy_arginfo.h warpkit_originals.stub.php src -type f -print0)
   cp "$0" "$troot/var/tmp/$work/scripts/phpunit-helper-tests.sh"
   unshare --mount --propagation private /bin/bash -c '
     set -euo pipefail

@@ -48,11 +48,31 @@ bool hrtime_follows_mock() noexcept
 
 int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept
 {
-    if (hrtime_follows_mock()) {
-        return mocked_now_ns(mocked_now);
+    const bool follows = hrtime_follows_mock();
+    const bool watching = hrtime_watches_shared();
+    if (watching && WARPKIT_G(mode) == MODE_REAL) {
+        // The shared clock moved since the last value shown: go on from that value.
+        const uint64_t publication = snapshot_publication();
+        if (publication != WARPKIT_G(hrtime_shared_seen)) {
+            WARPKIT_G(hrtime_shared_seen) = publication;
+            WARPKIT_G(hrtime_held_ns) = WARPKIT_G(hrtime_last_ns);
+            hrtime_clock_moved();
+        }
     }
-    const int64_t real = real_monotonic_ns();
-    return within_lead(static_cast<__int128>(real) + WARPKIT_G(hrtime_offset_ns), real);
+    int64_t shown;
+    if (follows) {
+        shown = mocked_now_ns(mocked_now);
+    } else {
+        const int64_t real = real_monotonic_ns();
+        shown = within_lead(static_cast<__int128>(real) + WARPKIT_G(hrtime_offset_ns), real);
+    }
+    if (watching) {
+        if (shown < WARPKIT_G(hrtime_last_ns)) {
+            shown = WARPKIT_G(hrtime_last_ns);
+        }
+        WARPKIT_G(hrtime_last_ns) = shown;
+    }
+    return shown;
 }
 
 void hrtime_clock_will_move() noexcept
@@ -63,6 +83,10 @@ void hrtime_clock_will_move() noexcept
 void hrtime_clock_moved() noexcept
 {
     const int64_t held = WARPKIT_G(hrtime_held_ns);
+    WARPKIT_G(hrtime_shared_seen) = snapshot_publication();
+    if (held > WARPKIT_G(hrtime_last_ns)) {
+        WARPKIT_G(hrtime_last_ns) = held;
+    }
     if (hrtime_follows_mock()) {
         WARPKIT_G(hrtime_base_ns) = held;
         WARPKIT_G(hrtime_anchor) = mock_now();
@@ -73,6 +97,16 @@ void hrtime_clock_moved() noexcept
     if (behind > WARPKIT_G(hrtime_offset_ns)) {
         WARPKIT_G(hrtime_offset_ns) = behind;
     }
+}
+
+void hrtime_request_start() noexcept
+{
+    // From the value the thread's earlier requests left it at: never back.
+    const int64_t real = real_monotonic_ns();
+    WARPKIT_G(hrtime_held_ns) =
+        within_lead(static_cast<__int128>(real) + WARPKIT_G(hrtime_offset_ns), real);
+    WARPKIT_G(hrtime_last_ns) = WARPKIT_G(hrtime_held_ns);
+    hrtime_clock_moved();
 }
 
 }  // namespace warpkit

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "src/engine/globals.h"
+#include "src/native/shared_follower.h"
 
 namespace warpkit {
 
@@ -19,5 +20,14 @@ int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept;
 // from.
 void hrtime_clock_will_move() noexcept;
 void hrtime_clock_moved() noexcept;
+
+// With "warpkit.mock_sleep" on, hrtime() follows a mocked shared clock, which may move at any time:
+// it is then watched on every call, so that it goes on from the value it showed.
+inline bool hrtime_watches_shared() noexcept
+{
+    return following_shared_file() && WARPKIT_G(mock_sleep);
+}
+// A follower's request starts: hrtime() starts from the host's, on whatever the shared clock shows.
+void hrtime_request_start() noexcept;
 
 }  // namespace warpkit

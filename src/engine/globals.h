@@ -49,6 +49,20 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // What every answer of a reader moves a frozen clock on by, in microseconds; 0: no tick.
     int64_t tick_usec = 0;
     warpkit_ini_bool mock_select = 0;  // "warpkit.mock_select"
+
+    // The shared clock (docs/shared-clock.md). Settings, fixed at system level:
+    char *shared_clock = nullptr;               // "warpkit.shared_clock": the file followed
+    char *shared_clock_owner = nullptr;         // "warpkit.shared_clock_owner"
+    warpkit_ini_bool shared_clock_control = 0;  // "warpkit.shared_clock_control"
+    // What this request's mocked sleeps added to the shared instant, and the shared instant its
+    // REQUEST_TIME was set to at its start, when it was.
+    warpkit::TimeValue shared_offset = {0, 0};
+    bool request_start_shared = false;
+    warpkit::TimeValue request_start_instant = {0, 0};
+    // hrtime() while it watches the shared clock: the value it showed last, and the copy of the
+    // shared state it went on from.
+    int64_t hrtime_last_ns = 0;
+    uint64_t hrtime_shared_seen = 0;
 ZEND_END_MODULE_GLOBALS(warpkit)
 
 ZEND_EXTERN_MODULE_GLOBALS(warpkit)

@@ -7,6 +7,7 @@
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
 #include "src/engine/host_call.h"
+#include "src/clock/shared_clock.h"
 #include "src/engine/host_classes.h"
 #include "src/engine/installed_instants.h"
 #include "src/native/host_clock.h"
@@ -36,6 +37,7 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
         warn_docref("warpkit couldn't keep mocked instants per fiber: a fiber that suspends inside "
                     "a mocked call may see the wrong clock.");
     }
+    shared_clock_startup();
     return SUCCESS;
 }
 
@@ -43,6 +45,7 @@ warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
 {
     (void)type;
     stop_keeping_installed_instants();
+    shared_clock_shutdown();
     undo_substitution();
     unregister_settings(module_number);
     return SUCCESS;
@@ -55,6 +58,7 @@ warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept
     ZEND_TSRMLS_CACHE_UPDATE();
     WARPKIT_G(bailout_pending) = false;
     forget_installed_instants();
+    shared_clock_request_start();
     return SUCCESS;
 }
 
@@ -74,6 +78,7 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     WARPKIT_G(speed_divisor) = 1;
     WARPKIT_G(tick_usec) = 0;
     hrtime_clock_moved();
+    shared_clock_request_end();
     return SUCCESS;
 }
 
@@ -141,6 +146,7 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
         }
         php_info_print_table_end();
     });
+    shared_clock_info();
     display_ini_entries(zend_module);
 }
 
