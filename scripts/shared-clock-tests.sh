@@ -166,7 +166,9 @@ no_module_warnings() {  # no_module_warnings <label> <log>...
     local label=$1 log found=0
     shift
     for log in "$@"; do
-        if grep -i 'warpkit' "$log" 2>/dev/null | head -n 5 | grep .; then found=1; fi
+        if grep -E 'warpkit: |PHP (Warning|Notice|Fatal error|Deprecated)' "$log" 2>/dev/null | head -n 5 | grep .; then
+            found=1
+        fi
     done
     [ "$found" -eq 0 ] || echo "  FAIL $label: the module warned (above)"
     return $found
@@ -265,7 +267,7 @@ step_moves() {
         case $((n % 3)) in
             0) move travel "@$((s + 500000000))" && sleep 0.25 && move scale 10 ;;
             1) move return ;;
-            2) move scale 0 ;;
+            2) move travel "@$((s + 900000000))" && sleep 0.25 && move scale 0 ;;
         esac || return 1
         sleep 0.25
     done
