@@ -58,8 +58,8 @@ const COLUMNS = [
     'frozen' => 'frozen',
     'travel' => 'travel x10',
     'faketime' => 'libfaketime (ref.)',
-    'shared_real' => 'shared on, real',
-    'shared_frozen' => 'followed, frozen',
+    'shared_real' => 'shared, real',
+    'shared_frozen' => 'shared, frozen',
 ];
 
 // The column a column's ratio is taken to: the shared clock on the real clock costs what the
@@ -517,7 +517,7 @@ function table(string $dir, string $host_label): void
     foreach (array_keys(COLUMNS) as $column) {
         printf(" %s %.1f", $column, $best[$column]['#empty']);
     }
-    printf("),\n  then its ratio to the host alone (\"shared on, real\": to \"module, real\"): the median ratio of"
+    printf("),\n  then its ratio to the host alone (\"shared, real\": to \"module, real\"): the median ratio of"
         . " batches timed side by side,\n  over the passes in which both ran at most %.0f%% over their best;"
         . " * = misses its target\n", 100 * (QUIET - 1));
     printf("targets: module loaded, real clock <= 1.03x the host alone; frozen and travel x10 <= 1.10x, "
@@ -525,7 +525,7 @@ function table(string $dir, string $host_label): void
         . " followed while frozen as frozen;\n  an empty request <= %.1f µs slower with the module\n\n",
         REQUEST_TARGET_US);
     printf("%-{$w}s %7s | %-14s | %-14s | %-14s | %-14s | %-14s | %-14s | %s\n", 'reader', 'host', 'module, real',
-        'frozen', 'travel x10', 'libfaketime', 'shared on,real', 'followed,frozen', 'target real/mocked');
+        'frozen', 'travel x10', 'libfaketime', 'shared, real', 'shared, frozen', 'target real/mocked');
     $misses = [];
     $unfaked = [];
     $noise = [];

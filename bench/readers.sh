@@ -9,10 +9,10 @@
 #   frozen       the module loaded, warpkit_freeze(2012-03-04 05:06:07 UTC)
 #   travel x10   the module loaded, warpkit_travel() to that instant, then warpkit_scale(10)
 #   libfaketime  the host alone under Debian's libfaketime frozen at that instant (the reference)
-#   shared on, real    the module following a shared clock file (warpkit.shared_clock) whose state
-#                is real, its ratio taken to "module, real"
-#   followed, frozen   the module following a shared clock file frozen at that instant, the
-#                process itself mocking nothing
+#   shared, real   the module following a shared clock file (warpkit.shared_clock) whose state is
+#                real, its ratio taken to "module, real"
+#   shared, frozen the module following a shared clock file frozen at that instant, the process
+#                itself mocking nothing
 # and the cost of an empty request with and without the module, in µs per request, timed by a
 # small embed SAPI program (bench/empty_request.c) that starts the engine once and runs batches of
 # empty requests (startup, an empty script, shutdown). Targets, checked and flagged with "*":
