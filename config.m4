@@ -26,6 +26,9 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/host_clock.cc
     src/native/import_slots.cc
     src/native/timeval.cc
+    src/native/shared_state.cc
+    src/native/shared_file.cc
+    src/native/shared_follower.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/clock/control.cc
@@ -34,6 +37,8 @@ if test "$PHP_WARPKIT" != "no"; then
     src/clock/mock_clock.cc
     src/clock/mocked_sleep.cc
     src/clock/request_time.cc
+    src/clock/shared_clock.cc
+    src/clock/shared_control.cc
     src/substitution/handlers.cc
     src/substitution/install.cc
     src/substitution/rows.cc

@@ -93,6 +93,21 @@ function warpkit_date_create_immutable(string $datetime = "now", ?DateTimeZone $
 /** date_create_immutable_from_format() at the mocked now; false when the text does not match, null when it is disabled. */
 function warpkit_date_create_immutable_from_format(string $format, string $datetime, ?DateTimeZone $timezone = null): DateTimeImmutable|false|null {}
 
+/** Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused. */
+function warpkit_shared_freeze(mixed $timestamp, ?string $file = null): bool {}
+
+/** Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused. */
+function warpkit_shared_travel(mixed $timestamp, ?string $file = null): bool {}
+
+/** Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused. */
+function warpkit_shared_scale(int|float $scale, ?string $file = null): bool {}
+
+/** Returns the shared clock to real time; false, with a warning, when refused. */
+function warpkit_shared_return(?string $file = null): bool {}
+
+/** The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode, generation, instants, factor. */
+function warpkit_shared_state(?string $file = null): array {}
+
 /** The clock controls as static methods. */
 class Warpkit
 {
@@ -119,6 +134,36 @@ class Warpkit
      * @alias warpkit_return
      */
     public static function return(): bool {}
+
+    /**
+     * Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused.
+     * @alias warpkit_shared_freeze
+     */
+    public static function sharedFreeze(mixed $timestamp, ?string $file = null): bool {}
+
+    /**
+     * Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused.
+     * @alias warpkit_shared_travel
+     */
+    public static function sharedTravel(mixed $timestamp, ?string $file = null): bool {}
+
+    /**
+     * Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused.
+     * @alias warpkit_shared_scale
+     */
+    public static function sharedScale(int|float $scale, ?string $file = null): bool {}
+
+    /**
+     * Returns the shared clock to real time; false, with a warning, when refused.
+     * @alias warpkit_shared_return
+     */
+    public static function sharedReturn(?string $file = null): bool {}
+
+    /**
+     * The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode, generation, instants, factor.
+     * @alias warpkit_shared_state
+     */
+    public static function sharedState(?string $file = null): array {}
 }
 
 /** DateTime whose constructor and createFromFormat() read the mock clock, also with warpkit.func_override=0. */

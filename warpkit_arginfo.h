@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: def360c251031e412747f81e5f900f67de8ac71d */
+ * Stub hash: 4868901d6843664f8d89e27c6af88f87e242ae30 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, timestamp, IS_MIXED, 0)
@@ -95,6 +95,26 @@ ZEND_BEGIN_ARG_WITH_RETURN_OBJ_TYPE_MASK_EX(arginfo_warpkit_date_create_immutabl
 	ZEND_ARG_OBJ_INFO_WITH_DEFAULT_VALUE(0, timezone, DateTimeZone, 1, "null")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_freeze, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO(0, timestamp, IS_MIXED, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
+#define arginfo_warpkit_shared_travel arginfo_warpkit_shared_freeze
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_scale, 0, 1, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_MASK(0, scale, MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_return, 0, 0, _IS_BOOL, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_state, 0, 0, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+ZEND_END_ARG_INFO()
+
 #define arginfo_class_Warpkit_freeze arginfo_warpkit_freeze
 
 #define arginfo_class_Warpkit_travel arginfo_warpkit_freeze
@@ -102,6 +122,16 @@ ZEND_END_ARG_INFO()
 #define arginfo_class_Warpkit_scale arginfo_warpkit_scale
 
 #define arginfo_class_Warpkit_return arginfo_warpkit_return
+
+#define arginfo_class_Warpkit_sharedFreeze arginfo_warpkit_shared_freeze
+
+#define arginfo_class_Warpkit_sharedTravel arginfo_warpkit_shared_freeze
+
+#define arginfo_class_Warpkit_sharedScale arginfo_warpkit_shared_scale
+
+#define arginfo_class_Warpkit_sharedReturn arginfo_warpkit_shared_return
+
+#define arginfo_class_Warpkit_sharedState arginfo_warpkit_shared_state
 
 
 ZEND_FUNCTION(warpkit_freeze);
@@ -126,6 +156,11 @@ ZEND_FUNCTION(warpkit_date_create);
 ZEND_FUNCTION(warpkit_date_create_from_format);
 ZEND_FUNCTION(warpkit_date_create_immutable);
 ZEND_FUNCTION(warpkit_date_create_immutable_from_format);
+ZEND_FUNCTION(warpkit_shared_freeze);
+ZEND_FUNCTION(warpkit_shared_travel);
+ZEND_FUNCTION(warpkit_shared_scale);
+ZEND_FUNCTION(warpkit_shared_return);
+ZEND_FUNCTION(warpkit_shared_state);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -151,6 +186,11 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(warpkit_date_create_from_format, arginfo_warpkit_date_create_from_format)
 	ZEND_FE(warpkit_date_create_immutable, arginfo_warpkit_date_create_immutable)
 	ZEND_FE(warpkit_date_create_immutable_from_format, arginfo_warpkit_date_create_immutable_from_format)
+	ZEND_FE(warpkit_shared_freeze, arginfo_warpkit_shared_freeze)
+	ZEND_FE(warpkit_shared_travel, arginfo_warpkit_shared_travel)
+	ZEND_FE(warpkit_shared_scale, arginfo_warpkit_shared_scale)
+	ZEND_FE(warpkit_shared_return, arginfo_warpkit_shared_return)
+	ZEND_FE(warpkit_shared_state, arginfo_warpkit_shared_state)
 	ZEND_FE_END
 };
 
@@ -160,6 +200,11 @@ static const zend_function_entry class_Warpkit_methods[] = {
 	ZEND_ME_MAPPING(travel, warpkit_travel, arginfo_class_Warpkit_travel, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(scale, warpkit_scale, arginfo_class_Warpkit_scale, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(return, warpkit_return, arginfo_class_Warpkit_return, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedFreeze, warpkit_shared_freeze, arginfo_class_Warpkit_sharedFreeze, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedTravel, warpkit_shared_travel, arginfo_class_Warpkit_sharedTravel, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedScale, warpkit_shared_scale, arginfo_class_Warpkit_sharedScale, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedReturn, warpkit_shared_return, arginfo_class_Warpkit_sharedReturn, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(sharedState, warpkit_shared_state, arginfo_class_Warpkit_sharedState, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_FE_END
 };
 

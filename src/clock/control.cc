@@ -110,6 +110,10 @@ WARPKIT_FUNCTION(warpkit_return)
     hrtime_clock_moved();
     if (WARPKIT_G(sync_request_time)) {
         restore_request_time();
+        // A follower's request goes back to what it started with: the shared instant.
+        if (WARPKIT_G(request_start_shared)) {
+            update_request_time(WARPKIT_G(request_start_instant));
+        }
     }
     RETURN_TRUE;
 }

@@ -29,12 +29,32 @@ bool hrtime_follows_mock() noexcept
     return clock_is_mocked() && WARPKIT_G(mock_sleep);
 }
 
+bool hrtime_watches_shared() noexcept
+{
+    return following_shared_file() && WARPKIT_G(mock_sleep);
+}
+
 int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept
 {
-    if (hrtime_follows_mock()) {
-        return mocked_now_ns(mocked_now);
+    const bool follows = hrtime_follows_mock();
+    const bool watching = hrtime_watches_shared();
+    if (watching && WARPKIT_G(mode) == MODE_REAL) {
+        // The shared clock moved since the last value shown: go on from that value.
+        const uint64_t publication = snapshot_publication();
+        if (publication != WARPKIT_G(hrtime_shared_seen)) {
+            WARPKIT_G(hrtime_shared_seen) = publication;
+            WARPKIT_G(hrtime_held_ns) = WARPKIT_G(hrtime_last_ns);
+            hrtime_clock_moved();
+        }
     }
-    return real_monotonic_ns() + WARPKIT_G(hrtime_offset_ns);
+    int64_t shown = follows ? mocked_now_ns(mocked_now) : real_monotonic_ns() + WARPKIT_G(hrtime_offset_ns);
+    if (watching) {
+        if (shown < WARPKIT_G(hrtime_last_ns)) {
+            shown = WARPKIT_G(hrtime_last_ns);
+        }
+        WARPKIT_G(hrtime_last_ns) = shown;
+    }
+    return shown;
 }
 
 void hrtime_clock_will_move() noexcept
@@ -45,6 +65,10 @@ void hrtime_clock_will_move() noexcept
 void hrtime_clock_moved() noexcept
 {
     const int64_t held = WARPKIT_G(hrtime_held_ns);
+    WARPKIT_G(hrtime_shared_seen) = snapshot_publication();
+    if (held > WARPKIT_G(hrtime_last_ns)) {
+        WARPKIT_G(hrtime_last_ns) = held;
+    }
     if (hrtime_follows_mock()) {
         WARPKIT_G(hrtime_base_ns) = held;
         WARPKIT_G(hrtime_anchor) = mock_now();
@@ -59,6 +83,14 @@ void hrtime_clock_moved() noexcept
 void hrtime_reset() noexcept
 {
     WARPKIT_G(hrtime_offset_ns) = 0;
+    WARPKIT_G(hrtime_last_ns) = 0;
+}
+
+void hrtime_request_start() noexcept
+{
+    WARPKIT_G(hrtime_held_ns) = real_monotonic_ns();
+    WARPKIT_G(hrtime_last_ns) = WARPKIT_G(hrtime_held_ns);
+    hrtime_clock_moved();
 }
 
 }  // namespace warpkit

@@ -20,4 +20,10 @@ void hrtime_clock_moved() noexcept;
 // Every request starts with the host's own hrtime().
 void hrtime_reset() noexcept;
 
+// With "warpkit.mock_sleep" on, hrtime() follows a mocked shared clock, which may move at any time:
+// it is then watched on every call, so that it goes on from the value it showed.
+bool hrtime_watches_shared() noexcept;
+// A follower's request starts: hrtime() starts from the host's, on whatever the shared clock shows.
+void hrtime_request_start() noexcept;
+
 }  // namespace warpkit

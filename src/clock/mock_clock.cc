@@ -8,17 +8,15 @@
 
 namespace warpkit {
 
-std::atomic<uint32_t> mocked_threads{0};
-
 void set_clock_mode(ClockMode mode) noexcept
 {
     const bool was = WARPKIT_G(mode) != MODE_REAL;
     const bool is = mode != MODE_REAL;
     WARPKIT_G(mode) = mode;
     if (is && !was) {
-        mocked_threads.fetch_add(1, std::memory_order_relaxed);
+        clock_attention.fetch_add(1, std::memory_order_relaxed);
     } else if (was && !is) {
-        mocked_threads.fetch_sub(1, std::memory_order_relaxed);
+        clock_attention.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 
@@ -41,13 +39,20 @@ TimeValue mock_instant(const TimeValue &now) noexcept
             return travel_instant(WARPKIT_G(travel_origin), WARPKIT_G(travel_base),
                                   WARPKIT_G(scaling_factor), now);
         default:
-            return now;
+            return shared_instant_at(now);
     }
 }
 
 TimeValue mock_now() noexcept
 {
-    return WARPKIT_G(mode) == MODE_FROZEN ? WARPKIT_G(frozen_time) : mock_instant(read_real_clock());
+    switch (WARPKIT_G(mode)) {
+        case MODE_FROZEN:
+            return WARPKIT_G(frozen_time);
+        case MODE_TRAVEL:
+            return mock_instant(read_real_clock());
+        default:
+            return shared_now();
+    }
 }
 
 }  // namespace warpkit

@@ -20,19 +20,33 @@ struct timespec from_ns(__int128 ns) noexcept
     return {static_cast<time_t>(ns / kNsPerSec), static_cast<long>(ns % kNsPerSec)};
 }
 
-// Sleeps the real part of a mocked sleep; on an interruption, *left_ns is the mocked time left.
-int sleep_real_part(const struct timespec *req, int64_t factor, __int128 *left_ns) noexcept
+// Sleeps the real part of a mocked sleep on a clock running at num / den; on an interruption,
+// *left_ns is the mocked time left.
+int sleep_real_part(const struct timespec *req, int64_t num, int64_t den, __int128 *left_ns) noexcept
 {
     const __int128 asked = static_cast<__int128>(req->tv_sec) * kNsPerSec + req->tv_nsec;
-    const struct timespec real_req = from_ns(asked / factor);
+    const struct timespec real_req = from_ns(asked * den / num);
     struct timespec real_rem = {0, 0};
     if (real_nanosleep(&real_req, &real_rem) == 0) {
         return 0;
     }
     const int error = errno;
-    *left_ns = (static_cast<__int128>(real_rem.tv_sec) * kNsPerSec + real_rem.tv_nsec) * factor;
+    *left_ns = (static_cast<__int128>(real_rem.tv_sec) * kNsPerSec + real_rem.tv_nsec) * num / den;
     errno = error;
     return -1;
+}
+
+// Where the sleep moves the clock on: the request's own mock, or (following the shared clock)
+// the request's offset from the shared instant, which no other process sees.
+void move_on(const TimeValue &by, bool own) noexcept
+{
+    if (!own) {
+        WARPKIT_G(shared_offset) = timeval_add(WARPKIT_G(shared_offset), by);
+    } else if (WARPKIT_G(mode) == MODE_FROZEN) {
+        WARPKIT_G(frozen_time) = timeval_add(WARPKIT_G(frozen_time), by);
+    } else {
+        WARPKIT_G(travel_base) = timeval_add(WARPKIT_G(travel_base), by);
+    }
 }
 
 }  // namespace
@@ -48,14 +62,25 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
     const TimeValue asked = {static_cast<int64_t>(req->tv_sec), req->tv_nsec / 1000};
     const TimeValue target = timeval_add(before, asked);
 
+    // The speed of the clock the request sees: its own, else the shared clock's (the real
+    // clock's, 1, when that has just gone back to real).
+    const bool own = WARPKIT_G(mode) != MODE_REAL;
+    bool standing = own && WARPKIT_G(mode) == MODE_FROZEN;
+    int64_t num = WARPKIT_G(scaling_factor), den = 1;
+    SharedState shared;
+    if (!own) {
+        const bool mocked = shared_mocked_state(&shared);
+        standing = mocked && shared.mode == SHARED_FROZEN;
+        num = mocked ? shared.factor_num : 1;
+        den = mocked ? shared.factor_den : 1;
+    }
     int result = 0;
     int error = 0;
-    if (WARPKIT_G(mode) == MODE_FROZEN) {
-        WARPKIT_G(frozen_time) = target;
+    if (standing) {
+        move_on(asked, own);
     } else {
-        const int64_t factor = WARPKIT_G(scaling_factor);
         __int128 left_ns = 0;
-        if (factor > 0 && sleep_real_part(req, factor, &left_ns) != 0) {
+        if (num > 0 && sleep_real_part(req, num, den, &left_ns) != 0) {
             result = -1;
             error = errno;
             if (rem && error == EINTR) {
@@ -66,8 +91,7 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
         // all it asked for.
         const TimeValue shown = mock_now();
         if (result == 0 && shown < target) {
-            const TimeValue short_by = timeval_sub(target, shown);
-            WARPKIT_G(travel_base) = timeval_add(WARPKIT_G(travel_base), short_by);
+            move_on(timeval_sub(target, shown), own);
         }
     }
     now->instant = mock_now();

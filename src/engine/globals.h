@@ -42,7 +42,21 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     int64_t hrtime_offset_ns = 0;
     int64_t hrtime_held_ns = 0;  // the value shown just before the clock is moved
 
-    bool bailout_pending = false;  // a host call bailed out; unwinding our frames before re-raising
+    bool bailout_pending = false;
+
+    // The shared clock (docs/shared-clock.md). Settings, fixed at system level:
+    char *shared_clock = nullptr;               // "warpkit.shared_clock": the file followed
+    char *shared_clock_owner = nullptr;         // "warpkit.shared_clock_owner"
+    warpkit_ini_bool shared_clock_control = 0;  // "warpkit.shared_clock_control"
+    // What this request's mocked sleeps added to the shared instant, and the shared instant its
+    // REQUEST_TIME was set to at its start, when it was.
+    warpkit::TimeValue shared_offset = {0, 0};
+    bool request_start_shared = false;
+    warpkit::TimeValue request_start_instant = {0, 0};
+    // hrtime() while it watches the shared clock: the value it showed last, and the copy of the
+    // shared state it went on from.
+    int64_t hrtime_last_ns = 0;
+    uint64_t hrtime_shared_seen = 0;  // a host call bailed out; unwinding our frames before re-raising
 ZEND_END_MODULE_GLOBALS(warpkit)
 
 ZEND_EXTERN_MODULE_GLOBALS(warpkit)

@@ -4,6 +4,7 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
+#include "src/clock/shared_clock.h"
 #include "src/engine/host_classes.h"
 #include "src/module/classes.h"
 #include "src/substitution/install.h"
@@ -26,12 +27,14 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
         register_module_classes();
     }
     redirect_clock_reads();
+    shared_clock_startup();
     return SUCCESS;
 }
 
 warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
 {
     (void)type;
+    shared_clock_shutdown();
     undo_substitution();
     unregister_settings(module_number);
     return SUCCESS;
@@ -43,6 +46,7 @@ warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept
     (void)module_number;
     ZEND_TSRMLS_CACHE_UPDATE();
     WARPKIT_G(bailout_pending) = false;
+    shared_clock_request_start();
     return SUCCESS;
 }
 
@@ -56,6 +60,7 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     set_clock_mode(MODE_REAL);
     WARPKIT_G(scaling_factor) = 1;
     hrtime_reset();
+    shared_clock_request_end();
     return SUCCESS;
 }
 
@@ -65,6 +70,7 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
     php_info_print_table_header(2, "warpkit", "enabled");
     php_info_print_table_row(2, "Version", PHP_WARPKIT_VERSION);
     php_info_print_table_end();
+    shared_clock_info();
     display_ini_entries(zend_module);
 }
 

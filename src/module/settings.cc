@@ -1,4 +1,4 @@
-// The php.ini settings: two fixed at system level, and mock_sleep, which a script may change.
+// The php.ini settings: mock_sleep, which a script may change, and the others, fixed at system level.
 #include "src/clock/hrtime.h"
 #include "src/module/lifecycle.h"
 
@@ -28,6 +28,12 @@ STD_PHP_INI_ENTRY("warpkit.sync_request_time", "1", PHP_INI_SYSTEM, OnUpdateLong
                   sync_request_time, zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.mock_sleep", "0", PHP_INI_ALL, OnUpdateMockSleep, mock_sleep,
                     zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_ENTRY("warpkit.shared_clock", "", PHP_INI_SYSTEM, OnUpdateString, shared_clock,
+                  zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_ENTRY("warpkit.shared_clock_owner", "", PHP_INI_SYSTEM, OnUpdateString,
+                  shared_clock_owner, zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_BOOLEAN("warpkit.shared_clock_control", "0", PHP_INI_SYSTEM, OnUpdateBool,
+                    shared_clock_control, zend_warpkit_globals, warpkit_globals)
 PHP_INI_END()
 
 }  // namespace

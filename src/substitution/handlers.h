@@ -60,7 +60,8 @@ void ZEND_FASTCALL follow_sleeps(INTERNAL_FUNCTION_PARAMETERS) noexcept
 template <Row R>
 void ZEND_FASTCALL follow_hrtime(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
-    if (EXPECTED(!hrtime_follows_mock() && WARPKIT_G(hrtime_offset_ns) == 0)) {
+    if (EXPECTED(!hrtime_follows_mock() && WARPKIT_G(hrtime_offset_ns) == 0 &&
+                 !hrtime_watches_shared())) {
         return original(R)(execute_data, return_value);
     }
     call_at_mocked_now(original_handlers[R], execute_data, return_value, true);

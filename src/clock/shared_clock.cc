@@ -1,0 +1,204 @@
+#include "src/clock/shared_clock.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "src/clock/hrtime.h"
+#include "src/clock/mock_clock.h"
+#include "src/clock/request_time.h"
+
+namespace warpkit {
+
+namespace {
+
+TrustedOwners owners;
+
+void log_line(const char *format, const char *file, const char *detail) noexcept
+{
+    char line[2 * PATH_MAX];
+    std::snprintf(line, sizeof line, format, file, detail);
+    php_log_err(line);
+}
+
+// Each refusal once per process, in the error log: a web page's output stays as it is.
+void report_refusals() noexcept
+{
+    uint32_t bits = take_unreported_refusals();
+    for (uint32_t reason = 1; bits != 0 && reason < REFUSAL_COUNT; ++reason) {
+        if (bits & (1u << reason)) {
+            bits &= ~(1u << reason);
+            log_line("warpkit: the shared clock file %s %s; the real clock is used.",
+                     followed_file(), refusal_text(static_cast<SharedRefusal>(reason)));
+        }
+    }
+}
+
+// A user name or a numeric uid; looked up at startup, before a server drops its privileges.
+void read_owner_setting() noexcept
+{
+    const char *owner = WARPKIT_G(shared_clock_owner);
+    if (!owner || !*owner) {
+        return;
+    }
+    char *end = nullptr;
+    errno = 0;
+    const unsigned long uid = std::strtoul(owner, &end, 10);
+    if (*end == '\0' && errno == 0) {
+        owners.has_extra = true;
+        owners.extra = static_cast<uid_t>(uid);
+        return;
+    }
+    struct passwd entry, *found = nullptr;
+    char buffer[4096];
+    if (getpwnam_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found) {
+        owners.has_extra = true;
+        owners.extra = found->pw_uid;
+        return;
+    }
+    log_line("warpkit: warpkit.shared_clock_owner names no user (%s)%s; no other owner is trusted.",
+             owner, "");
+}
+
+}  // namespace
+
+const TrustedOwners &shared_clock_owners() noexcept
+{
+    return owners;
+}
+
+bool attend_shared_clock(uint32_t seen) noexcept
+{
+    if (seen & kSharedReport) {
+        report_refusals();
+    }
+    if (seen & kSharedPoll) {
+        seen = poll_shared_file();
+    }
+    return (seen & kSharedMocked) != 0;
+}
+
+bool shared_mocked_state(SharedState *out) noexcept
+{
+    if (!following_shared_file()) {
+        return false;
+    }
+    SharedSnapshot snapshot;
+    read_snapshot(&snapshot);
+    if (snapshot.status != STATUS_FOLLOWED || snapshot.state.mode == SHARED_REAL) {
+        return false;
+    }
+    *out = snapshot.state;
+    return true;
+}
+
+TimeValue shared_instant_at(const TimeValue &now) noexcept
+{
+    SharedState state;
+    if (!shared_mocked_state(&state)) {
+        return now;
+    }
+    return timeval_add(shared_instant(state, now), WARPKIT_G(shared_offset));
+}
+
+TimeValue shared_now() noexcept
+{
+    SharedState state;
+    if (!shared_mocked_state(&state)) {
+        return read_real_clock();
+    }
+    const TimeValue shown =
+        state.mode == SHARED_FROZEN ? state.instant : shared_instant(state, read_real_clock());
+    return timeval_add(shown, WARPKIT_G(shared_offset));
+}
+
+void shared_clock_startup() noexcept
+{
+    const char *file = WARPKIT_G(shared_clock);
+    if (!file || !*file) {
+        return;
+    }
+    read_owner_setting();
+    follow_shared_file(file, owners);
+}
+
+void shared_clock_request_start() noexcept
+{
+    if (!following_shared_file()) {
+        return;
+    }
+    check_shared_file_now();
+    report_refusals();
+    WARPKIT_G(shared_offset) = {0, 0};
+    hrtime_request_start();
+    SharedState state;
+    if (WARPKIT_G(sync_request_time) && shared_mocked_state(&state)) {
+        const TimeValue start = shared_now();
+        update_request_time(start);
+        WARPKIT_G(request_start_shared) = true;
+        WARPKIT_G(request_start_instant) = start;
+    }
+}
+
+void shared_clock_request_end() noexcept
+{
+    WARPKIT_G(shared_offset) = {0, 0};
+    WARPKIT_G(request_start_shared) = false;
+}
+
+void shared_clock_shutdown() noexcept
+{
+    stop_following();
+}
+
+void shared_clock_info() noexcept
+{
+    php_info_print_table_start();
+    const char *file = followed_file();
+    php_info_print_table_row(2, "Shared clock file", *file ? file : "(none)");
+    if (*file) {
+        SharedSnapshot snapshot;
+        read_snapshot(&snapshot);
+        char state[256];
+        const SharedState &s = snapshot.state;
+        switch (snapshot.status) {
+            case STATUS_MISSING:
+                std::snprintf(state, sizeof state, "real (no file)");
+                break;
+            case STATUS_REFUSED:
+                std::snprintf(state, sizeof state, "real (refused: the file %s)",
+                              refusal_text(snapshot.reason));
+                break;
+            default:
+                if (s.mode == SHARED_FROZEN) {
+                    std::snprintf(state, sizeof state, "frozen at @%lld.%06lld, generation %llu",
+                                  static_cast<long long>(s.instant.sec),
+                                  static_cast<long long>(s.instant.usec),
+                                  static_cast<unsigned long long>(s.generation));
+                } else if (s.mode == SHARED_TRAVEL) {
+                    std::snprintf(state, sizeof state,
+                                  "travelling from @%lld.%06lld at %lld/%lld since @%lld.%06lld, generation %llu",
+                                  static_cast<long long>(s.instant.sec),
+                                  static_cast<long long>(s.instant.usec),
+                                  static_cast<long long>(s.factor_num),
+                                  static_cast<long long>(s.factor_den),
+                                  static_cast<long long>(s.origin.sec),
+                                  static_cast<long long>(s.origin.usec),
+                                  static_cast<unsigned long long>(s.generation));
+                } else {
+                    std::snprintf(state, sizeof state, "real, generation %llu",
+                                  static_cast<unsigned long long>(s.generation));
+                }
+        }
+        php_info_print_table_row(2, "Shared clock state", state);
+        php_info_print_table_row(2, "Shared clock refresh",
+                                 refresher_running() ? "every 5 ms (refresher thread)"
+                                                     : "every 4 ms (polled by readers)");
+    }
+    php_info_print_table_end();
+}
+
+}  // namespace warpkit

@@ -1,0 +1,300 @@
+#include "src/native/shared_follower.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <climits>
+#include <cstring>
+#include <ctime>
+
+namespace warpkit {
+
+std::atomic<uint32_t> clock_attention{0};
+
+namespace {
+
+constexpr int64_t kRefreshEveryNs = 5000000;  // the refresher thread
+constexpr int64_t kPollEveryNs = 4000000;     // readers without one
+// A file changed this recently may be changed again within the same tick of the file system's
+// clock, and by a file that reuses its inode: its lstat() proves nothing yet.
+constexpr int64_t kSettledAfterNs = 50000000;
+
+bool enabled = false;
+char path[PATH_MAX];
+TrustedOwners owners;
+clockid_t poll_clock = CLOCK_MONOTONIC;
+
+pthread_mutex_t refresh_mutex = PTHREAD_MUTEX_INITIALIZER;  // one refresher at a time
+FileIdentity identity;                                      // under refresh_mutex
+bool identity_settled = false;                              // under refresh_mutex
+std::atomic<int64_t> last_refresh_ns{INT64_MIN / 2};
+
+// The copy, under a sequence lock: odd while it is written (under refresh_mutex).
+std::atomic<uint64_t> sequence{0};
+struct AtomicState {
+    std::atomic<uint32_t> status{STATUS_OFF};
+    std::atomic<uint32_t> reason{REFUSED_NONE};
+    std::atomic<uint64_t> generation{0};
+    std::atomic<uint32_t> mode{SHARED_REAL};
+    std::atomic<int64_t> instant_sec{0}, instant_usec{0}, origin_sec{0}, origin_usec{0};
+    std::atomic<int64_t> factor_num{1}, factor_den{1};
+} copy;
+
+std::atomic<uint32_t> reported{0};
+std::atomic<uint32_t> unreported{0};
+
+pthread_mutex_t thread_mutex = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t wake;
+bool stop_requested = false;  // under thread_mutex
+std::atomic<bool> running{false};
+pthread_t refresher;
+
+int64_t ns_on(clockid_t clock) noexcept
+{
+    struct timespec ts;
+    clock_gettime(clock, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+bool same(const SharedRead &read, const SharedSnapshot &now) noexcept
+{
+    const SharedState &a = read.state;
+    const SharedState &b = now.state;
+    return read.status == now.status && read.reason == now.reason &&
+           a.generation == b.generation && a.mode == b.mode && a.instant == b.instant &&
+           a.origin == b.origin && a.factor_num == b.factor_num && a.factor_den == b.factor_den;
+}
+
+void publish(const SharedRead &read) noexcept
+{
+    SharedSnapshot now;
+    read_snapshot(&now);
+    if (!same(read, now)) {
+        const uint64_t s = sequence.load(std::memory_order_relaxed);
+        sequence.store(s + 1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_release);
+        const auto r = std::memory_order_relaxed;
+        copy.status.store(read.status, r);
+        copy.reason.store(read.reason, r);
+        copy.generation.store(read.state.generation, r);
+        copy.mode.store(read.state.mode, r);
+        copy.instant_sec.store(read.state.instant.sec, r);
+        copy.instant_usec.store(read.state.instant.usec, r);
+        copy.origin_sec.store(read.state.origin.sec, r);
+        copy.origin_usec.store(read.state.origin.usec, r);
+        copy.factor_num.store(read.state.factor_num, r);
+        copy.factor_den.store(read.state.factor_den, r);
+        sequence.store(s + 2, std::memory_order_release);
+    }
+    const bool mocked = read.status == STATUS_FOLLOWED && read.state.mode != SHARED_REAL;
+    if (mocked) {
+        clock_attention.fetch_or(kSharedMocked, std::memory_order_release);
+    } else {
+        clock_attention.fetch_and(~kSharedMocked, std::memory_order_release);
+    }
+    if (read.status == STATUS_REFUSED) {
+        const uint32_t bit = 1u << read.reason;
+        if ((reported.fetch_or(bit, std::memory_order_relaxed) & bit) == 0) {
+            unreported.fetch_or(bit, std::memory_order_relaxed);
+            clock_attention.fetch_or(kSharedReport, std::memory_order_release);
+        }
+    }
+}
+
+// Under refresh_mutex.
+void refresh_locked() noexcept
+{
+    last_refresh_ns.store(ns_on(poll_clock), std::memory_order_relaxed);
+    if (identity_settled && unchanged_since(path, identity)) {
+        return;
+    }
+    const SharedRead read = read_shared_file(path, owners, &identity);
+    identity_settled = !identity.exists || ns_on(CLOCK_REALTIME) - identity.ctime_ns > kSettledAfterNs;
+    publish(read);
+}
+
+void refresh() noexcept
+{
+    pthread_mutex_lock(&refresh_mutex);
+    refresh_locked();
+    pthread_mutex_unlock(&refresh_mutex);
+}
+
+void *refresher_main(void *) noexcept
+{
+    pthread_mutex_lock(&thread_mutex);
+    while (!stop_requested) {
+        const int64_t at = ns_on(CLOCK_MONOTONIC) + kRefreshEveryNs;
+        const struct timespec deadline = {static_cast<time_t>(at / 1000000000),
+                                          static_cast<long>(at % 1000000000)};
+        pthread_cond_timedwait(&wake, &thread_mutex, &deadline);
+        if (stop_requested) {
+            break;
+        }
+        pthread_mutex_unlock(&thread_mutex);
+        refresh();
+        pthread_mutex_lock(&thread_mutex);
+    }
+    pthread_mutex_unlock(&thread_mutex);
+    return nullptr;
+}
+
+void init_wake() noexcept
+{
+    pthread_condattr_t attr;
+    pthread_condattr_init(&attr);
+    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
+    pthread_cond_init(&wake, &attr);
+    pthread_condattr_destroy(&attr);
+}
+
+void start_refresher() noexcept
+{
+    pthread_mutex_lock(&thread_mutex);
+    if (!running.load(std::memory_order_relaxed)) {
+        stop_requested = false;
+        // The thread takes no signal: the process's signals stay with the engine's threads.
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &before);
+        if (pthread_create(&refresher, nullptr, refresher_main, nullptr) == 0) {
+            running.store(true, std::memory_order_relaxed);
+            clock_attention.fetch_and(~kSharedPoll, std::memory_order_release);
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+    pthread_mutex_unlock(&thread_mutex);
+}
+
+// fork(): no refresher takes the copy half-written into the child, where no thread runs: its
+// readers poll until a request starts one.
+void before_fork() noexcept
+{
+    pthread_mutex_lock(&refresh_mutex);
+    pthread_mutex_lock(&thread_mutex);
+}
+
+void after_fork_parent() noexcept
+{
+    pthread_mutex_unlock(&thread_mutex);
+    pthread_mutex_unlock(&refresh_mutex);
+}
+
+void after_fork_child() noexcept
+{
+    pthread_mutex_unlock(&thread_mutex);
+    pthread_mutex_unlock(&refresh_mutex);
+    init_wake();
+    running.store(false, std::memory_order_relaxed);
+    stop_requested = false;
+    clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void follow_shared_file(const char *file, const TrustedOwners &trusted) noexcept
+{
+    if (enabled || !file || !*file) {
+        return;
+    }
+    std::strncpy(path, file, sizeof path - 1);
+    owners = trusted;
+    struct timespec resolution;
+    poll_clock = clock_getres(CLOCK_MONOTONIC_COARSE, &resolution) == 0 &&
+                         resolution.tv_sec == 0 && resolution.tv_nsec <= kPollEveryNs
+                     ? CLOCK_MONOTONIC_COARSE
+                     : CLOCK_MONOTONIC;
+    init_wake();
+    pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+    enabled = true;
+    clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
+    refresh();
+}
+
+bool following_shared_file() noexcept
+{
+    return enabled;
+}
+
+const char *followed_file() noexcept
+{
+    return enabled ? path : "";
+}
+
+void check_shared_file_now() noexcept
+{
+    if (!enabled) {
+        return;
+    }
+    refresh();
+    if (!running.load(std::memory_order_relaxed)) {
+        start_refresher();
+    }
+}
+
+void stop_following() noexcept
+{
+    if (!running.load(std::memory_order_relaxed)) {
+        return;
+    }
+    pthread_mutex_lock(&thread_mutex);
+    stop_requested = true;
+    pthread_cond_signal(&wake);
+    pthread_mutex_unlock(&thread_mutex);
+    pthread_join(refresher, nullptr);
+    running.store(false, std::memory_order_relaxed);
+    clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
+}
+
+uint32_t poll_shared_file() noexcept
+{
+    const int64_t now = ns_on(poll_clock);
+    if (now - last_refresh_ns.load(std::memory_order_relaxed) >= kPollEveryNs &&
+        pthread_mutex_trylock(&refresh_mutex) == 0) {
+        refresh_locked();
+        pthread_mutex_unlock(&refresh_mutex);
+    }
+    return clock_attention.load(std::memory_order_acquire);
+}
+
+void read_snapshot(SharedSnapshot *out) noexcept
+{
+    const auto r = std::memory_order_relaxed;
+    for (;;) {
+        const uint64_t before = sequence.load(std::memory_order_acquire);
+        if (before & 1) {
+            continue;
+        }
+        out->status = static_cast<SharedStatus>(copy.status.load(r));
+        out->reason = static_cast<SharedRefusal>(copy.reason.load(r));
+        out->state.generation = copy.generation.load(r);
+        out->state.mode = static_cast<SharedMode>(copy.mode.load(r));
+        out->state.instant = {copy.instant_sec.load(r), copy.instant_usec.load(r)};
+        out->state.origin = {copy.origin_sec.load(r), copy.origin_usec.load(r)};
+        out->state.factor_num = copy.factor_num.load(r);
+        out->state.factor_den = copy.factor_den.load(r);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (sequence.load(r) == before) {
+            out->publication = before >> 1;
+            return;
+        }
+    }
+}
+
+uint64_t snapshot_publication() noexcept
+{
+    return sequence.load(std::memory_order_acquire) >> 1;
+}
+
+uint32_t take_unreported_refusals() noexcept
+{
+    clock_attention.fetch_and(~kSharedReport, std::memory_order_relaxed);
+    return unreported.exchange(0, std::memory_order_acq_rel);
+}
+
+bool refresher_running() noexcept
+{
+    return running.load(std::memory_order_relaxed);
+}
+
+}  // namespace warpkit

@@ -1,0 +1,230 @@
+// The state file as followers and writers find it: hostile files refused for their reason,
+// damaged ones replaced by writers, concurrent writers leaving whole states, and a follower
+// that never sees a torn one.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "src/native/shared_file.h"
+#include "src/native/shared_follower.h"
+
+using namespace warpkit;
+
+namespace {
+
+struct Folder {
+    std::string path;
+    Folder()
+    {
+        char name[] = "/tmp/warpkit-shared-XXXXXX";
+        path = mkdtemp(name);
+        chmod(path.c_str(), 0755);
+    }
+    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
+    std::string file(const char *name = "clock") const { return path + "/" + name; }
+};
+
+bool freeze_at(const SharedRead &, SharedState *after, void *context)
+{
+    after->mode = SHARED_FROZEN;
+    after->instant = *static_cast<TimeValue *>(context);
+    return true;
+}
+
+WriteOutcome freeze(const std::string &file, TimeValue at, const TrustedOwners &owners = {})
+{
+    return update_shared_file(file.c_str(), owners, freeze_at, &at);
+}
+
+SharedRead read(const std::string &file, const TrustedOwners &owners = {})
+{
+    return read_shared_file(file.c_str(), owners);
+}
+
+void put(const std::string &file, const void *data, size_t size)
+{
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, data, size), static_cast<ssize_t>(size));
+    close(fd);
+}
+
+}  // namespace
+
+TEST(SharedFile, MissingThenWrittenThenEachWriteOneGenerationMore)
+{
+    Folder dir;
+    EXPECT_EQ(read(dir.file()).status, STATUS_MISSING);
+    for (uint64_t generation = 1; generation <= 3; ++generation) {
+        const WriteOutcome out = freeze(dir.file(), {static_cast<int64_t>(generation), 7});
+        ASSERT_TRUE(out.written) << out.failed_step;
+        const SharedRead got = read(dir.file());
+        ASSERT_EQ(got.status, STATUS_FOLLOWED);
+        EXPECT_EQ(got.state.generation, generation);
+        EXPECT_TRUE(got.state.instant == (TimeValue{static_cast<int64_t>(generation), 7}));
+    }
+    struct stat st;
+    ASSERT_EQ(stat(dir.file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST(SharedFile, HostileFilesAreRefusedForTheirReason)
+{
+    Folder dir;
+    ASSERT_TRUE(freeze(dir.file("good"), {1, 0}).written);
+    const std::string good = dir.file("good");
+    const bool root = geteuid() == 0;
+
+    symlink(good.c_str(), dir.file("link").c_str());
+    EXPECT_EQ(read(dir.file("link")).reason, REFUSED_SYMLINK);
+
+    mkdir(dir.file("folder").c_str(), 0755);
+    EXPECT_EQ(read(dir.file("folder")).reason, REFUSED_NOT_REGULAR);
+
+    mkfifo(dir.file("fifo").c_str(), 0644);  // must not block the reader
+    EXPECT_EQ(read(dir.file("fifo")).reason, REFUSED_NOT_REGULAR);
+
+    for (mode_t mode : {0666, 0620, 0602}) {
+        chmod(good.c_str(), mode);
+        EXPECT_EQ(read(good).reason, REFUSED_WRITABLE_BY_OTHERS) << std::oct << mode;
+    }
+    chmod(good.c_str(), 0644);
+    EXPECT_EQ(read(good).status, STATUS_FOLLOWED);
+
+    EXPECT_EQ(read("relative/clock").reason, REFUSED_RELATIVE_PATH);
+
+    chmod(dir.path.c_str(), 0777);
+    EXPECT_EQ(read(good).reason, REFUSED_FOLDER_WRITABLE);
+    chmod(dir.path.c_str(), 01777);  // sticky, as /tmp: no one else may replace the file
+    EXPECT_EQ(read(good).status, STATUS_FOLLOWED);
+    chmod(dir.path.c_str(), 0755);
+
+    if (root) {
+        const uid_t nobody = 65534;
+        TrustedOwners trusting;
+        trusting.has_extra = true;
+        trusting.extra = nobody;
+        ASSERT_EQ(chown(good.c_str(), nobody, 0), 0);
+        EXPECT_EQ(read(good).reason, REFUSED_UNTRUSTED_OWNER);
+        EXPECT_EQ(read(good, trusting).status, STATUS_FOLLOWED);
+        ASSERT_EQ(chown(good.c_str(), 0, 0), 0);
+        ASSERT_EQ(chown(dir.path.c_str(), nobody, 0), 0);
+        EXPECT_EQ(read(good).reason, REFUSED_FOLDER_UNTRUSTED_OWNER);
+        EXPECT_EQ(read(good, trusting).status, STATUS_FOLLOWED);
+        ASSERT_EQ(chown(dir.path.c_str(), 0, 0), 0);
+    }
+}
+
+TEST(SharedFile, ContentsThatAreNoState)
+{
+    Folder dir;
+    ASSERT_TRUE(freeze(dir.file(), {1, 0}).written);
+    unsigned char record[kSharedRecordSize];
+    encode_shared_record(SharedState{}, record);
+    put(dir.file(), record, 40);
+    EXPECT_EQ(read(dir.file()).reason, REFUSED_DAMAGED);
+    put(dir.file(), "", 0);
+    EXPECT_EQ(read(dir.file()).reason, REFUSED_DAMAGED);
+    put(dir.file(), "not a clock at all, but someone's notes\n", 40);
+    EXPECT_EQ(read(dir.file()).reason, REFUSED_NOT_A_STATE);
+    record[8] = 9;
+    put(dir.file(), record, sizeof record);
+    EXPECT_EQ(read(dir.file()).reason, REFUSED_NEWER_VERSION);
+}
+
+TEST(SharedFile, WritersReplaceADamagedStateAndLeaveAnythingElse)
+{
+    Folder dir;
+    put(dir.file(), "WKCL", 4);  // a writer that died before the rename left no such thing, but
+    EXPECT_TRUE(freeze(dir.file(), {5, 0}).written);  // a damaged state is no one's data
+    EXPECT_EQ(read(dir.file()).state.generation, 1u);
+
+    put(dir.file("notes"), "someone's notes\n", 16);
+    const WriteOutcome notes = freeze(dir.file("notes"), {5, 0});
+    EXPECT_FALSE(notes.written);
+    EXPECT_EQ(notes.refused, REFUSED_NOT_A_STATE);
+
+    symlink(dir.file().c_str(), dir.file("link").c_str());
+    EXPECT_EQ(freeze(dir.file("link"), {5, 0}).refused, REFUSED_SYMLINK);
+    chmod(dir.file().c_str(), 0666);
+    EXPECT_EQ(freeze(dir.file(), {5, 0}).refused, REFUSED_WRITABLE_BY_OTHERS);
+}
+
+TEST(SharedFile, IdentityTellsAReplacedFile)
+{
+    Folder dir;
+    ASSERT_TRUE(freeze(dir.file(), {1, 0}).written);
+    FileIdentity identity;
+    read_shared_file(dir.file().c_str(), {}, &identity);
+    EXPECT_TRUE(unchanged_since(dir.file().c_str(), identity));
+    ASSERT_TRUE(freeze(dir.file(), {2, 0}).written);
+    EXPECT_FALSE(unchanged_since(dir.file().c_str(), identity));
+    unlink(dir.file().c_str());
+    read_shared_file(dir.file().c_str(), {}, &identity);
+    EXPECT_TRUE(unchanged_since(dir.file().c_str(), identity));
+}
+
+// Two writers at once while a follower reads: every state followed is one that was written,
+// whole; the last generation counts every write.
+TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
+{
+    Folder dir;
+    const std::string file = dir.file();
+    follow_shared_file(file.c_str(), TrustedOwners{});
+    constexpr int kWrites = 1000;
+    std::atomic<bool> done{false};
+    std::atomic<long> torn{0}, seen{0};
+    auto writer = [&](int64_t id) {
+        for (int64_t i = 0; i < kWrites; ++i) {
+            // The microseconds repeat the write's number: a mix of two states shows.
+            const WriteOutcome out = freeze(file, {id * 1000000 + i, i});
+            if (!out.written) {
+                torn.fetch_add(1000000);
+            }
+        }
+    };
+    std::thread follower([&] {
+        while (!done.load()) {
+            const SharedRead got = read(file);
+            if (got.status == STATUS_FOLLOWED) {
+                if (got.state.instant.sec % 1000000 != got.state.instant.usec) {
+                    torn.fetch_add(1);
+                }
+                seen.fetch_add(1);
+            } else if (got.status != STATUS_MISSING) {
+                torn.fetch_add(1);
+            }
+            poll_shared_file();
+            SharedSnapshot copy;
+            read_snapshot(&copy);
+            if (copy.status == STATUS_FOLLOWED &&
+                copy.state.instant.sec % 1000000 != copy.state.instant.usec) {
+                torn.fetch_add(1);
+            }
+        }
+    });
+    std::thread a(writer, 1), b(writer, 2);
+    a.join();
+    b.join();
+    done.store(true);
+    follower.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_GT(seen.load(), 0);
+    const SharedRead last = read(file);
+    EXPECT_EQ(last.state.generation, 2u * kWrites);
+
+    // A request start sees the last state at once.
+    check_shared_file_now();
+    SharedSnapshot copy;
+    read_snapshot(&copy);
+    EXPECT_EQ(copy.state.generation, 2u * kWrites);
+    EXPECT_NE(clock_attention.load() & kSharedMocked, 0u);
+    stop_following();
+}
