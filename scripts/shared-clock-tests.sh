@@ -148,7 +148,8 @@ nth_move() {
         8) echo "return" ;;
     esac
 }
-# move_while PID: moves the clock every 60..180 ms while the process runs; ends on the real clock.
+# move_while PID: moves the clock every 20..120 ms (and the time the command takes) while the
+# process runs; ends on the real clock.
 move_while() {
     local pid=$1 n=0 m
     while kill -0 "$pid" 2>/dev/null; do
@@ -156,7 +157,7 @@ move_while() {
         # shellcheck disable=SC2086
         if [[ $m == freeze\ 2* ]]; then move freeze "${m#freeze }"; else move $m; fi || return 1
         n=$((n + 1))
-        sleep "0.$(printf '%03d' $((60 + RANDOM % 120)))"
+        sleep "0.$(printf '%03d' $((20 + RANDOM % 100)))"
     done
     move return
 }
