@@ -5,7 +5,8 @@
 #   fpm         Debian's php-fpm 8.2 (4 static workers, opcache) behind nginx, under a load of
 #               requests at concurrency 16 while the clock goes through frozen, travelling and real
 #               states; some requests mock their own clock meanwhile. As root the workers run as
-#               www-data and the controller as nobody, trusted by warpkit.shared_clock_owner.
+#               www-data and the controller as nobody, trusted by warpkit.shared_clock_owner;
+#               then a pool without that setting answers from the real clock, one warning a worker
 #   apache      Apache 2.4's event MPM, 16 threads a child, PHP 8.4 thread-safe mod_php (host
 #               8.4-zts-apache) and opcache: the same load
 #   cli         `php -S` under the same load, a long-running CLI loop and its proc_open() child
@@ -219,6 +220,44 @@ fpm_leg() {
     no_module_warnings "$label" "$servers_tmp/$name/php-errors.log" "$(server_log "$name")" || rc=1
     servers_stop "$name-nginx"
     servers_stop "$name"
+    [ -z "$user" ] || untrusting_pool "$name" || rc=1
+    return $rc
+}
+
+# A pool of www-data that is not told to trust the controller: the clock frozen by nobody, every
+# worker answers from the real clock and says why once in its log.
+untrusting_pool() {
+    local name=$1-untrusting rc=0
+    clock freeze @1330837567 > /dev/null || return 1
+    FPM_USER=www-data fpm_start "$name" -d "extension=$so_82" -d "warpkit.shared_clock=$state_file" || return 1
+    nginx_start "$name-nginx" "$FPM_PORT" || return 1
+    local few=$servers_tmp/$name-targets.txt resp=$servers_tmp/$name-responses.txt
+    for ((i = 0; i < 64; i++)); do echo "/page.php?id=$i&tz=UTC&nap=2000"; done > "$few"
+    local a b
+    a=$(now_us)
+    "$client" -p "$NGINX_PORT" -c 8 -i "$few" -o "$resp" -t 60 > /dev/null 2>&1 || rc=1
+    b=$(now_us)
+    servers_stop "$name-nginx"
+    servers_stop "$name"
+    clock return > /dev/null
+    local log=$servers_tmp/$name/php-errors.log warned
+    # Each answer on the real clock, between the load's start and end.
+    php8.2 -n -r '
+        [, $file, $a, $b] = $argv; $n = 0; $bad = 0;
+        foreach (file($file) as $line) {
+            $r = json_decode($line, true);
+            if (!is_array($r)) { continue; }
+            ++$n;
+            $t = (int) explode("|", $r["s0"]["dt"])[0];
+            if ($t < intdiv((int) $a, 1000000) || $t > intdiv((int) $b, 1000000)) { ++$bad; }
+        }
+        echo "untrusting pool: $n answers, $bad of them not on the real clock
+";
+        exit($n === 64 && $bad === 0 ? 0 : 1);' "$resp" "$a" "$b" || rc=1
+    warned=$(grep -c 'warpkit: the shared clock file .* has an untrusted owner; the real clock is used\.' "$log")
+    echo "untrusting pool: $warned warnings \"has an untrusted owner\" in its log, one per worker of 4"
+    [ "$warned" -eq 4 ] || { grep warpkit "$log" | head -n 5; rc=1; }
+    [ "$rc" -eq 0 ] || echo "  FAIL fpm: a pool that does not trust the file's owner"
     return $rc
 }
 
