@@ -398,6 +398,10 @@ namespaces_leg() {
     clock_init "$name"
     local unshare=(unshare --mount --net --propagation private)
     [ "$(id -u)" -eq 0 ] || unshare+=(--map-root-user)
+    if ! "${unshare[@]}" true; then
+        echo "  FAIL namespaces: this machine lets us make no mount and network namespaces (${unshare[*]})"
+        return 1
+    fi
     # Inside: the state folder bind-mounted on a folder that is empty outside, and a loopback
     # interface only (down): the follower shares nothing with the controller but that folder.
     local inside=$servers_tmp/$name-mnt stop=$servers_tmp/$name.stop log=$servers_tmp/$name-follower.jsonl
@@ -406,7 +410,7 @@ namespaces_leg() {
     "${unshare[@]}" bash -c '
         set -e
         mount --bind "$1" "$2"
-        { readlink /proc/self/ns/mnt; readlink /proc/self/ns/net; ip -o link show | wc -l; } > "$3"
+        { readlink /proc/self/ns/mnt; readlink /proc/self/ns/net; tail -n +3 /proc/net/dev | wc -l; } > "$3"
         exec php8.2 -n -d "extension=$4" -d date.timezone=UTC -d "warpkit.shared_clock=$2/clock" \
             "$5" loop "$6" "$7"' _ "$(dirname "$state_file")" "$inside" "$facts" "$so_82" \
             "$root/tests/shared/worker.php" "$log" "$stop" &
