@@ -27,12 +27,63 @@ final class ClockControl
         }
     }
 
+    /** The shared clock files a test moved ('' for the setting's), to put back to real after it. */
+    private static array $sharedMoved = [];
+
     /** The real clock again, where the module is loaded; nothing otherwise. */
     public static function backToReal(): void
     {
         if (\extension_loaded('warpkit')) {
             \warpkit_return();
+            self::sharedBackToReal();
         }
+    }
+
+    /** Every shared clock a test moved back to real, each once, whatever happens to the others. */
+    public static function sharedBackToReal(): void
+    {
+        $moved = self::$sharedMoved;
+        self::$sharedMoved = [];
+        foreach (\array_keys($moved) as $file) {
+            \warpkit_shared_return($file === '' ? null : (string) $file);
+        }
+    }
+
+    /** Calls a control of the shared clock; a refusal (its warning says why) becomes an exception. */
+    public static function callShared(string $function, ?string $file, int|float|\DateTimeInterface ...$arguments): void
+    {
+        if (!\function_exists($function)) {
+            throw new \LogicException(
+                'The warpkit extension is not loaded, or is too old for the shared clock: load warpkit.so 1.3 or later.'
+            );
+        }
+        // Marked first: a control that fails half-way is still put back.
+        self::$sharedMoved[$file ?? ''] = true;
+        if ($function(...[...$arguments, $file]) !== true) {
+            throw new \InvalidArgumentException("$function() refused; the shared clock is unchanged.");
+        }
+    }
+
+    /** The instant a test freezes the shared clock at, and the file: its method's, else its class's. */
+    public static function sharedFrozenInstantFor(string $class, string $method): ?SharedFreeze
+    {
+        $scopes = [];
+        if ($method !== '' && \method_exists($class, $method)) {
+            $scopes[] = new \ReflectionMethod($class, $method);
+        }
+        for ($c = new \ReflectionClass($class); $c; $c = $c->getParentClass()) {
+            $scopes[] = $c;
+        }
+        foreach ($scopes as $scope) {
+            $attributes = $scope->getAttributes(SharedFreeze::class);
+            if ($attributes) {
+                return $attributes[0]->newInstance();
+            }
+            if (\preg_match('/^[ \t]*(?:\/\*\*|\*)[ \t]*@sharedFreeze[ \t]+(.+?)[ \t]*(?:\*\/)?$/m', (string) $scope->getDocComment(), $m)) {
+                return new SharedFreeze($m[1]);
+            }
+        }
+        return null;
     }
 
     /** A Unix timestamp, a DateTimeInterface, or a date text read by DateTimeImmutable. */

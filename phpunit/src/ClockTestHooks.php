@@ -24,6 +24,10 @@ trait ClockTestHooks
         if ($at !== null) {
             $this->freezeClock($at);
         }
+        $shared = ClockControl::sharedFrozenInstantFor(static::class, $this->warpkitTestMethod());
+        if ($shared !== null) {
+            $this->freezeSharedClock($shared->at, $shared->file);
+        }
     }
 
     /**
@@ -66,10 +70,63 @@ trait ClockTestHooks
         ClockControl::call('warpkit_return');
     }
 
+    /**
+     * Freezes the shared clock (warpkit.shared_clock's file, or $file) that servers and workers
+     * follow; returns the instant. It is real again after the test.
+     */
+    protected function freezeSharedClock(int|string|\DateTimeInterface $at, ?string $file = null): \DateTimeImmutable
+    {
+        ClockControl::callShared('warpkit_shared_freeze', $file, $this->sharedInstant($at, $file));
+        return $this->sharedNow($file);
+    }
+
+    /** Sends the shared clock to the instant, from which it runs on; returns it. */
+    protected function travelSharedClock(int|string|\DateTimeInterface $to, ?string $file = null): \DateTimeImmutable
+    {
+        ClockControl::callShared('warpkit_shared_travel', $file, $this->sharedInstant($to, $file));
+        return $this->sharedNow($file);
+    }
+
+    /** Runs the shared clock at $factor times real speed from the instant it shows (0 stops it). */
+    protected function scaleSharedClock(int|float $factor, ?string $file = null): void
+    {
+        if ($factor < 0) {
+            throw new \InvalidArgumentException("The clock cannot run backwards (factor $factor).");
+        }
+        ClockControl::callShared('warpkit_shared_scale', $file, $factor);
+    }
+
+    /** The shared clock back to real before the test ends. */
+    protected function returnSharedClock(?string $file = null): void
+    {
+        ClockControl::callShared('warpkit_shared_return', $file);
+    }
+
+    /** The instant the shared clock shows now. */
+    protected function sharedNow(?string $file = null): \DateTimeImmutable
+    {
+        $state = \warpkit_shared_state($file);
+        $at = \DateTimeImmutable::createFromFormat('U.u', \sprintf('%d.%06d', $state['now_sec'], $state['now_usec']));
+        return $at->setTimezone(new \DateTimeZone(\date_default_timezone_get()));
+    }
+
     /** The clock the code under test sees, as an object to give to it. */
     protected function clock(): Clock
     {
         return new Clock();
+    }
+
+    /** As ClockControl::instant(), a date text counting from the shared clock's instant. */
+    private function sharedInstant(int|string|\DateTimeInterface $at, ?string $file): int|\DateTimeInterface
+    {
+        if (!\is_string($at) || \preg_match('/^\s*-?\d+\s*$/', $at)) {
+            return ClockControl::instant($at);
+        }
+        $instant = @$this->sharedNow($file)->modify($at);
+        if ($instant === false) {
+            throw new \InvalidArgumentException("Not an instant: '$at'.");
+        }
+        return $instant;
     }
 
     private function warpkitTestMethod(): string

@@ -24,6 +24,8 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
             'CheckedAfterSkip::testTheClockIsReal' => 'passed',
             'FailsInTearDownWhileFrozen::testPasses' => 'error LogicException',
             'CheckedAfterTearDown::testTheClockIsReal' => 'passed',
+            'FailsWhileSharedFrozen::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
+            'CheckedAfterSharedFailure::testTheSharedClockIsReal' => 'passed',
         ]];
         $extension = [
             'FrozenWithoutTheTrait::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',

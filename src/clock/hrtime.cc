@@ -29,11 +29,6 @@ bool hrtime_follows_mock() noexcept
     return clock_is_mocked() && WARPKIT_G(mock_sleep);
 }
 
-bool hrtime_watches_shared() noexcept
-{
-    return following_shared_file() && WARPKIT_G(mock_sleep);
-}
-
 int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept
 {
     const bool follows = hrtime_follows_mock();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "src/engine/globals.h"
+#include "src/native/shared_follower.h"
 
 namespace warpkit {
 
@@ -22,7 +23,10 @@ void hrtime_reset() noexcept;
 
 // With "warpkit.mock_sleep" on, hrtime() follows a mocked shared clock, which may move at any time:
 // it is then watched on every call, so that it goes on from the value it showed.
-bool hrtime_watches_shared() noexcept;
+inline bool hrtime_watches_shared() noexcept
+{
+    return following_shared_file() && WARPKIT_G(mock_sleep);
+}
 // A follower's request starts: hrtime() starts from the host's, on whatever the shared clock shows.
 void hrtime_request_start() noexcept;
 

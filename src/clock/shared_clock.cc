@@ -156,10 +156,13 @@ void shared_clock_shutdown() noexcept
 
 void shared_clock_info() noexcept
 {
-    php_info_print_table_start();
     const char *file = followed_file();
-    php_info_print_table_row(2, "Shared clock file", *file ? file : "(none)");
-    if (*file) {
+    if (!*file) {
+        return;
+    }
+    php_info_print_table_start();
+    php_info_print_table_row(2, "Shared clock file", file);
+    {
         SharedSnapshot snapshot;
         read_snapshot(&snapshot);
         char state[256];

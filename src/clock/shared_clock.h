@@ -29,7 +29,8 @@ TimeValue shared_now() noexcept;
 // The followed state, when it is mocked (frozen or travelling); false otherwise.
 bool shared_mocked_state(SharedState *out) noexcept;
 
-// Startup (after the settings), request start and end, shutdown, the information page's rows.
+// Startup (after the settings), request start and end, shutdown, the information page's rows
+// (where a file is followed).
 void shared_clock_startup() noexcept;
 void shared_clock_request_start() noexcept;
 void shared_clock_request_end() noexcept;

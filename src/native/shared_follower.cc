@@ -10,6 +10,7 @@
 namespace warpkit {
 
 std::atomic<uint32_t> clock_attention{0};
+bool shared_file_followed = false;
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int64_t kPollEveryNs = 4000000;     // readers without one
 // clock, and by a file that reuses its inode: its lstat() proves nothing yet.
 constexpr int64_t kSettledAfterNs = 50000000;
 
-bool enabled = false;
 char path[PATH_MAX];
 TrustedOwners owners;
 clockid_t poll_clock = CLOCK_MONOTONIC;
@@ -187,6 +187,10 @@ void after_fork_child() noexcept
     init_wake();
     running.store(false, std::memory_order_relaxed);
     stop_requested = false;
+    // A process of its own, perhaps soon of another user: its refusals are its own to report.
+    reported.store(0, std::memory_order_relaxed);
+    unreported.store(0, std::memory_order_relaxed);
+    clock_attention.fetch_and(~kSharedReport, std::memory_order_relaxed);
     clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
 }
 
@@ -194,7 +198,7 @@ void after_fork_child() noexcept
 
 void follow_shared_file(const char *file, const TrustedOwners &trusted) noexcept
 {
-    if (enabled || !file || !*file) {
+    if (shared_file_followed || !file || !*file) {
         return;
     }
     std::strncpy(path, file, sizeof path - 1);
@@ -206,24 +210,20 @@ void follow_shared_file(const char *file, const TrustedOwners &trusted) noexcept
                      : CLOCK_MONOTONIC;
     init_wake();
     pthread_atfork(before_fork, after_fork_parent, after_fork_child);
-    enabled = true;
+    shared_file_followed = true;
+    // Not read yet: a server's parent runs this as root, its workers check as the user they run
+    // as, at their first request (or their readers' first poll).
     clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
-    refresh();
-}
-
-bool following_shared_file() noexcept
-{
-    return enabled;
 }
 
 const char *followed_file() noexcept
 {
-    return enabled ? path : "";
+    return shared_file_followed ? path : "";
 }
 
 void check_shared_file_now() noexcept
 {
-    if (!enabled) {
+    if (!shared_file_followed) {
         return;
     }
     refresh();

@@ -29,7 +29,13 @@ struct SharedSnapshot {
 
 // At startup: the file to follow (null or empty: none) and its trusted owners. Once per process.
 void follow_shared_file(const char *path, const TrustedOwners &owners) noexcept;
-bool following_shared_file() noexcept;
+
+// Whether a file is followed; fixed at startup, and read on hot paths.
+extern bool shared_file_followed;
+inline bool following_shared_file() noexcept
+{
+    return shared_file_followed;
+}
 const char *followed_file() noexcept;
 
 // A request starts: the file is looked at now, and a refresher thread started where none runs.

@@ -1,0 +1,69 @@
+--TEST--
+Shared clock: hostile files give the real clock and one warning in the error log, never a crash
+--SKIPIF--
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]); ?>
+--FILE--
+<?php
+require __DIR__ . '/shared.inc';
+$root = trim((string) shell_exec('id -u')) === '0';
+$nobody = trim((string) shell_exec('id -nu 65534 2>/dev/null'));
+$child = '<?php ' . SHARED_WHAT . '
+for ($i = 0; $i < 3; $i++) { $seen[] = what(); usleep(6000); }
+echo implode(" ", array_unique($seen)), "\n";';
+$good = function (string $file) { warpkit_shared_freeze(1330837567, $file); };
+$record = function () use ($good) {
+    $dir = shared_folder();
+    $good("$dir/clock");
+    return file_get_contents("$dir/clock");
+};
+$cases = [
+    'group-writable' => function ($file) use ($good) { $good($file); chmod($file, 0664); },
+    'world-writable' => function ($file) use ($good) { $good($file); chmod($file, 0646); },
+    'symlink' => function ($file) use ($good) { $good("$file.target"); symlink("$file.target", $file); },
+    'directory' => function ($file) { mkdir($file, 0755); },
+    'fifo' => function ($file) { exec('mkfifo -m 0644 ' . escapeshellarg($file)); },
+    'garbage' => function ($file) { file_put_contents($file, str_repeat("\xA5", 96)); },
+    'truncated' => function ($file) use ($record) { file_put_contents($file, substr($record(), 0, 50)); },
+    'empty' => function ($file) { touch($file); },
+    'future version' => function ($file) use ($record) { $r = $record(); $r[8] = "\x02"; file_put_contents($file, $r); },
+    'bad checksum' => function ($file) use ($record) { $r = $record(); $r[33] = chr(ord($r[33]) ^ 1); file_put_contents($file, $r); },
+    'folder world-writable' => function ($file) use ($good) { $good($file); chmod(dirname($file), 0777); },
+    'folder sticky (followed)' => function ($file) use ($good) { $good($file); chmod(dirname($file), 01777); },
+    'relative path' => null,
+    'wrong owner' => $root ? function ($file) use ($good) { $good($file); chown($file, 65534); } : 'skip',
+    'wrong owner, trusted by name' => $root && $nobody !== '' ? function ($file) use ($good) { $good($file); chown($file, 65534); } : 'skip',
+    'folder of another owner' => $root ? function ($file) use ($good) { $good($file); chown(dirname($file), 65534); } : 'skip',
+];
+foreach ($cases as $name => $make) {
+    if ($make === 'skip') {
+        echo str_pad($name, 30), "skipped: needs root\n";
+        continue;
+    }
+    $file = $make ? shared_folder() . '/clock' : 'relative/clock';
+    if ($make) {
+        $make($file);
+    }
+    $more = $name === 'wrong owner, trusted by name' ? ["warpkit.shared_clock_owner=$nobody"] : [];
+    $out = shared_child($file, $child, $more);
+    $warnings = preg_match_all('/warpkit: the shared clock file \S+ (.*); the real clock is used\./', $out, $m);
+    $rest = trim(preg_replace('/.*warpkit: the shared clock file.*\n?/', '', $out));
+    echo str_pad($name, 30), $rest, " | warnings $warnings", $warnings ? ": " . implode(', ', array_unique($m[1])) : '', "\n";
+}
+?>
+--EXPECT--
+group-writable                real | warnings 1: is writable by group or others
+world-writable                real | warnings 1: is writable by group or others
+symlink                       real | warnings 1: is a symbolic link
+directory                     real | warnings 1: is not a regular file
+fifo                          real | warnings 1: is not a regular file
+garbage                       real | warnings 1: is not a state file
+truncated                     real | warnings 1: is damaged or truncated
+empty                         real | warnings 1: is damaged or truncated
+future version                real | warnings 1: has a newer format version
+bad checksum                  real | warnings 1: is damaged or truncated
+folder world-writable         real | warnings 1: is in a folder writable by group or others
+folder sticky (followed)      2012-03-04 05:06:07 | warnings 0
+relative path                 real | warnings 1: is not an absolute path
+wrong owner                   real | warnings 1: has an untrusted owner
+wrong owner, trusted by name  2012-03-04 05:06:07 | warnings 0
+folder of another owner       real | warnings 1: is in a folder with an untrusted owner
