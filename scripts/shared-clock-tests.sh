@@ -7,6 +7,7 @@
 #               states; some requests mock their own clock meanwhile. As root the workers run as
 #               www-data and the controller as nobody, trusted by warpkit.shared_clock_owner;
 #               then a pool without that setting answers from the real clock, one warning a worker
+#   fpm-jit     the same load on php-fpm with the tracing JIT (every threshold at 1)
 #   apache      Apache 2.4's event MPM, 16 threads a child, PHP 8.4 thread-safe mod_php (host
 #               8.4-zts-apache) and opcache: the same load
 #   cli         `php -S` under the same load, a long-running CLI loop and its proc_open() child
@@ -20,7 +21,7 @@
 #       every leg by default; N = 4000 requests a server leg
 #
 # An answer passes when some state in force while its request ran gives exactly that reading, as
-# the host alone formats it (tests/shared/judge.php). Nothing here is timed: the bounded delay of
+# the host alone formats it (tests/servers/shared/judge.php). Nothing here is timed: the bounded delay of
 # a follower is reported, and a follower must see every state, in order, but a state is held until
 # it is seen or far longer than the delay promised.
 #
@@ -42,12 +43,12 @@ while [ $# -gt 0 ]; do
     case $1 in
         --requests) requests=$2; shift ;;
         --seed) seed=$2; shift ;;
-        fpm|apache|cli|browser|namespaces) legs+=("$1") ;;
-        *) echo "usage: $0 [fpm|apache|cli|browser|namespaces]... [--requests N] [--seed N]" >&2; exit 2 ;;
+        fpm|fpm-jit|apache|cli|browser|namespaces) legs+=("$1") ;;
+        *) echo "usage: $0 [fpm|fpm-jit|apache|cli|browser|namespaces]... [--requests N] [--seed N]" >&2; exit 2 ;;
     esac
     shift
 done
-[ ${#legs[@]} -gt 0 ] || legs=(fpm apache cli browser namespaces)
+[ ${#legs[@]} -gt 0 ] || legs=(fpm fpm-jit apache cli browser namespaces)
 
 # playwright-core: a release that states Node 18 in its engines (Debian 12's nodejs).
 playwright_version=1.49.1
@@ -85,9 +86,11 @@ apt_install() {  # the packages among "$@" that are missing
 servers_packages || exit 1
 servers_init
 client=$(load_client) || exit 1
-judge=(php8.2 -n "$root/tests/shared/judge.php")
+judge=(php8.2 -n "$root/tests/servers/shared/judge.php")
 opcache_82=(-d zend_extension=opcache.so -d opcache.enable=1 -d opcache.enable_cli=1)
-cp "$root/tests/shared/page.php" "$root/tests/shared/readings.inc" "$servers_tmp/www/"
+jit_82=(-d opcache.jit=tracing -d opcache.jit_buffer_size=64M -d opcache.jit_hot_func=1 -d opcache.jit_hot_loop=1
+        -d opcache.jit_hot_return=1 -d opcache.jit_hot_side_exit=1)
+cp "$root/tests/servers/shared/page.php" "$root/tests/servers/shared/readings.inc" "$servers_tmp/www/"
 chmod a+r "$servers_tmp/www/"*
 
 so_82=""
@@ -193,8 +196,10 @@ load_under_moves() {
     return $rc
 }
 
+# fpm_leg <label> [-d K=V]...
 fpm_leg() {
-    local label=fpm name=fpm-$RANDOM rc=0
+    local label=$1 name=fpm-$RANDOM rc=0
+    shift
     module_82 || return 1
     local owner=() user=""
     if [ "$(id -u)" -eq 0 ]; then
@@ -206,7 +211,7 @@ fpm_leg() {
     fi
     clock_init "$name" "$user"
     FPM_USER=${FPM_USER:-} fpm_start "$name" -d "extension=$so_82" "${opcache_82[@]}" \
-        -d "warpkit.shared_clock=$state_file" "${owner[@]}" || return 1
+        -d "warpkit.shared_clock=$state_file" "${owner[@]}" "$@" || return 1
     unset FPM_USER
     nginx_start "$name-nginx" "$FPM_PORT" || return 1
     local before after
@@ -220,7 +225,7 @@ fpm_leg() {
     no_module_warnings "$label" "$servers_tmp/$name/php-errors.log" "$(server_log "$name")" || rc=1
     servers_stop "$name-nginx"
     servers_stop "$name"
-    [ -z "$user" ] || untrusting_pool "$name" || rc=1
+    [ -z "$user" ] || [ "$label" != fpm ] || untrusting_pool "$name" || rc=1
     return $rc
 }
 
@@ -347,7 +352,7 @@ cli_leg() {
     local child_ini=$servers_tmp/$name-child.ini
     printf '%s\n' "extension=$so_82" date.timezone=UTC 'warpkit.shared_clock=${WARPKIT_TEST_SHARED_CLOCK}' > "$child_ini"
     local stop=$servers_tmp/$name.stop log=$servers_tmp/$name-worker.jsonl
-    WARPKIT_TEST_SHARED_CLOCK=$state_file "${php[@]}" "$root/tests/shared/worker.php" parent "$log" "$stop" "$child_ini" &
+    WARPKIT_TEST_SHARED_CLOCK=$state_file "${php[@]}" "$root/tests/servers/shared/worker.php" parent "$log" "$stop" "$child_ini" &
     local worker=$! i
     for ((i = 0; i < 100; i++)); do [ -s "$log" ] && [ -s "$log.child" ] && break; sleep 0.05; done
     step_moves "$log" "$log.child" || rc=1
@@ -385,7 +390,7 @@ browser_leg() {
     WARPKIT_CLOCK="$root/bin/warpkit-clock" WARPKIT_CLOCK_FILE=$state_file \
         PHP="php8.2 -n -d extension=$so_82 -d date.timezone=UTC" \
         PLAYWRIGHT_CORE=$node_dir/node_modules/playwright-core CHROMIUM=$(command -v chromium) \
-        node "$root/tests/shared/browser.cjs" "http://127.0.0.1:$NGINX_PORT/page.php?show=1" || rc=1
+        node "$root/tests/servers/shared/browser.cjs" "http://127.0.0.1:$NGINX_PORT/page.php?show=1" || rc=1
     no_module_warnings "$label" "$servers_tmp/$name/php-errors.log" "$(server_log "$name")" || rc=1
     servers_stop "$name-nginx"
     servers_stop "$name"
@@ -413,7 +418,7 @@ namespaces_leg() {
         { readlink /proc/self/ns/mnt; readlink /proc/self/ns/net; tail -n +3 /proc/net/dev | wc -l; } > "$3"
         exec php8.2 -n -d "extension=$4" -d date.timezone=UTC -d "warpkit.shared_clock=$2/clock" \
             "$5" loop "$6" "$7"' _ "$(dirname "$state_file")" "$inside" "$facts" "$so_82" \
-            "$root/tests/shared/worker.php" "$log" "$stop" &
+            "$root/tests/servers/shared/worker.php" "$log" "$stop" &
     local follower=$!
     local i
     for ((i = 0; i < 100; i++)); do [ -s "$log" ] && break; sleep 0.05; done
@@ -434,7 +439,10 @@ for leg in "${legs[@]}"; do
     case $leg in
         fpm)
             note "php-fpm 8.2 behind nginx, $requests requests at concurrency 16, the shared clock moving"
-            fpm_leg; outcome "php-fpm + nginx follow the shared clock under load" $? ;;
+            fpm_leg fpm; outcome "php-fpm + nginx follow the shared clock under load" $? ;;
+        fpm-jit)
+            note "php-fpm 8.2 behind nginx, tracing JIT, $requests requests at concurrency 16, the shared clock moving"
+            fpm_leg fpm-jit "${jit_82[@]}"; outcome "php-fpm + nginx with the tracing JIT follow the shared clock under load" $? ;;
         apache)
             note "Apache event MPM, PHP 8.4 thread-safe mod_php, $requests requests at concurrency 16, the shared clock moving"
             apache_leg; outcome "Apache event MPM + mod_php 8.4 ZTS follow the shared clock under load" $? ;;

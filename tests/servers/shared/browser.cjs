@@ -6,7 +6,7 @@
 //   PLAYWRIGHT_CORE=DIR CHROMIUM=PATH WARPKIT_CLOCK=bin/warpkit-clock WARPKIT_CLOCK_FILE=FILE \
 //   PHP='php -d extension=...' node browser.cjs URL
 //
-// URL is tests/shared/page.php?show=1: <time id=server> the server's now, <span id=stamp> it as
+// URL is tests/servers/shared/page.php?show=1: <time id=server> the server's now, <span id=stamp> it as
 // seconds.micro, <time id=browser> the browser's new Date().
 'use strict';
 
