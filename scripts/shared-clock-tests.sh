@@ -21,9 +21,11 @@
 #       every leg by default; N = 4000 requests a server leg
 #
 # An answer passes when some state in force while its request ran gives exactly that reading, as
-# the host alone formats it (tests/servers/shared/judge.php). Nothing here is timed: the bounded delay of
-# a follower is reported, and a follower must see every state, in order, but a state is held until
-# it is seen or far longer than the delay promised.
+# the host alone formats it (tests/servers/shared/judge.php); a state counts as in force until
+# 100 ms after the command that replaced it ended (10 ms is the promise: the slack keeps a loaded
+# machine from failing the test). Nothing here is timed: the delay a follower showed is reported,
+# and a follower must see every state, in order, a state being held until it is seen or far
+# longer than the delay promised.
 #
 # Installs what it needs: Debian's packages (php-fpm, nginx, Apache, chromium, nodejs, npm) and
 # playwright-core from the npm registry into the cache folder (never a browser of its own).
