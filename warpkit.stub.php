@@ -36,7 +36,7 @@ function warpkit_travel(mixed $timestamp): bool {}
 /** Runs the clock at $scale times real speed from the instant it shows; false for a negative factor. */
 function warpkit_scale(int $scale): bool {}
 
-/** Returns to the real clock and the original REQUEST_TIME; always true. */
+/** Drops the own mock: back to the real clock (the shared clock, where one is followed) and the REQUEST_TIME the request started with; always true. */
 function warpkit_return(): bool {}
 
 /** The mocked Unix second (the real one on the real clock); never fails. */
@@ -130,7 +130,7 @@ class Warpkit
     public static function scale(int $scale): bool {}
 
     /**
-     * Returns to the real clock and the original REQUEST_TIME; always true.
+     * Drops the own mock: back to the real clock (the shared clock, where one is followed) and the REQUEST_TIME the request started with; always true.
      * @alias warpkit_return
      */
     public static function return(): bool {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4868901d6843664f8d89e27c6af88f87e242ae30 */
+ * Stub hash: 9048aebb5e2ba0ee5304d86a1b6601ac281943c0 */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_freeze, 0, 0, 1)
 	ZEND_ARG_INFO(0, timestamp)

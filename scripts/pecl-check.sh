@@ -231,7 +231,7 @@ suite_passes() {
 check "package.xml lists every file the build needs" files_listed
 check "package.xml releases php_warpkit.h's version" same_version
 check "composer.json (PIE) and package.xml declare config.m4's build options" options_declared
-check "$header is generated from warpkit.stub.php" arginfo_current
+check "${headers[*]} are generated from warpkit.stub.php" arginfo_current
 check "a throwaway PEAR and extension folder" setup_pear
 check "pecl package makes the archive" packaged
 check "pecl install builds and installs it into the throwaway extension folder" installed

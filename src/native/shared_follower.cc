@@ -70,10 +70,11 @@ void publish(const SharedRead &read) noexcept
     SharedSnapshot now;
     read_snapshot(&now);
     if (!same(read, now)) {
+        // Each field stored with release after the odd sequence, read with acquire before the
+        // sequence is read again: a reader that sees any new field sees the odd sequence too.
         const uint64_t s = sequence.load(std::memory_order_relaxed);
         sequence.store(s + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
-        const auto r = std::memory_order_relaxed;
+        const auto r = std::memory_order_release;
         copy.status.store(read.status, r);
         copy.reason.store(read.reason, r);
         copy.generation.store(read.state.generation, r);
@@ -209,7 +210,13 @@ void follow_shared_file(const char *file, const TrustedOwners &trusted) noexcept
                      ? CLOCK_MONOTONIC_COARSE
                      : CLOCK_MONOTONIC;
     init_wake();
-    pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+    // Once per loaded module: a server that starts the module twice (Apache) must not take the
+    // locks twice at a fork.
+    static bool fork_handlers = false;
+    if (!fork_handlers) {
+        pthread_atfork(before_fork, after_fork_parent, after_fork_child);
+        fork_handlers = true;
+    }
     shared_file_followed = true;
     // Not read yet: a server's parent runs this as root, its workers check as the user they run
     // as, at their first request (or their readers' first poll).
@@ -234,16 +241,19 @@ void check_shared_file_now() noexcept
 
 void stop_following() noexcept
 {
-    if (!running.load(std::memory_order_relaxed)) {
-        return;
+    if (running.load(std::memory_order_relaxed)) {
+        pthread_mutex_lock(&thread_mutex);
+        stop_requested = true;
+        pthread_cond_signal(&wake);
+        pthread_mutex_unlock(&thread_mutex);
+        pthread_join(refresher, nullptr);
+        running.store(false, std::memory_order_relaxed);
     }
-    pthread_mutex_lock(&thread_mutex);
-    stop_requested = true;
-    pthread_cond_signal(&wake);
-    pthread_mutex_unlock(&thread_mutex);
-    pthread_join(refresher, nullptr);
-    running.store(false, std::memory_order_relaxed);
-    clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
+    // A module started again reads its settings again.
+    shared_file_followed = false;
+    identity = FileIdentity{};
+    identity_settled = false;
+    clock_attention.fetch_and(~(kSharedMocked | kSharedPoll | kSharedReport), std::memory_order_relaxed);
 }
 
 uint32_t poll_shared_file() noexcept
@@ -259,7 +269,7 @@ uint32_t poll_shared_file() noexcept
 
 void read_snapshot(SharedSnapshot *out) noexcept
 {
-    const auto r = std::memory_order_relaxed;
+    const auto r = std::memory_order_acquire;
     for (;;) {
         const uint64_t before = sequence.load(std::memory_order_acquire);
         if (before & 1) {
@@ -273,8 +283,7 @@ void read_snapshot(SharedSnapshot *out) noexcept
         out->state.origin = {copy.origin_sec.load(r), copy.origin_usec.load(r)};
         out->state.factor_num = copy.factor_num.load(r);
         out->state.factor_den = copy.factor_den.load(r);
-        std::atomic_thread_fence(std::memory_order_acquire);
-        if (sequence.load(r) == before) {
+        if (sequence.load(std::memory_order_relaxed) == before) {
             out->publication = before >> 1;
             return;
         }

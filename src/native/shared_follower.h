@@ -40,7 +40,7 @@ const char *followed_file() noexcept;
 
 // A request starts: the file is looked at now, and a refresher thread started where none runs.
 void check_shared_file_now() noexcept;
-// Ends the refresher thread; before the module is unloaded.
+// Ends the refresher thread and stops following; before the module is unloaded.
 void stop_following() noexcept;
 
 // For readers while kSharedPoll is set: refreshes when 4 ms have passed; the attention word after.
