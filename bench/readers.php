@@ -58,7 +58,16 @@ const COLUMNS = [
     'frozen' => 'frozen',
     'travel' => 'travel x10',
     'faketime' => 'libfaketime (ref.)',
+    'shared_real' => 'shared, real',
+    'shared_frozen' => 'shared, frozen',
 ];
+
+// The column a column's ratio is taken to: the shared clock on the real clock costs what the
+// module on the real clock costs, plus at most 2%; every other column is held to the host alone.
+function baseline(string $column): string
+{
+    return $column === 'shared_real' ? 'real' : 'host';
+}
 
 // Target ratio to the host alone per column and kind; null: no target (the reference column).
 function target(string $column, string $kind): ?float
@@ -66,8 +75,11 @@ function target(string $column, string $kind): ?float
     switch ($column) {
         case 'real':
             return 1.03;
+        case 'shared_real':
+            return 1.02;
         case 'frozen':
         case 'travel':
+        case 'shared_frozen':
             return $kind === 'absolute' ? 1.05 : 1.10;
         default:
             return null;
@@ -96,8 +108,22 @@ function enter_column(string $column): array
         case 'real':
         case 'frozen':
         case 'travel':
+        case 'shared_real':
+        case 'shared_frozen':
             if (!$loaded) {
                 fail("column $column needs the module loaded");
+            }
+            $shared = strpos($column, 'shared_') === 0;
+            if ($shared !== (ini_get('warpkit.shared_clock') !== '' && ini_get('warpkit.shared_clock') !== false)) {
+                fail("column $column: warpkit.shared_clock must be " . ($shared ? 'set' : 'unset'));
+            }
+            if ($shared) {
+                // The state the follower sees, never moved by this process itself.
+                $state = warpkit_shared_state();
+                $want = $column === 'shared_real' ? 'real' : 'frozen';
+                if ($state['status'] !== 'followed' || $state['mode'] !== $want) {
+                    fail("column $column: the shared clock is not followed $want: " . json_encode($state));
+                }
             }
             if ($column === 'frozen') {
                 warpkit_freeze(FROZEN_AT);
@@ -111,7 +137,7 @@ function enter_column(string $column): array
     }
     // unixtojd() of a shared ext/calendar (Debian's PHP) is beyond libfaketime's reach: the
     // engine loads extensions with RTLD_DEEPBIND, so their clock reads bind to the C library.
-    if (function_exists('unixtojd') && in_array($column, ['frozen', 'travel', 'faketime'], true)
+    if (function_exists('unixtojd') && in_array($column, ['frozen', 'travel', 'faketime', 'shared_frozen'], true)
         && unixtojd() !== unixtojd(FROZEN_AT)) {
         if ($column !== 'faketime') {
             fail("column $column: unixtojd() does not answer at the mocked instant");
@@ -123,6 +149,7 @@ function enter_column(string $column): array
     switch ($column) {
         case 'frozen':
         case 'faketime':
+        case 'shared_frozen':
             if ($now !== FROZEN_AT || (new DateTime())->getTimestamp() !== FROZEN_AT) {
                 fail("column $column: the clock is not frozen at " . FROZEN_AT . " (time() = $now)");
             }
@@ -430,11 +457,12 @@ function paired_ratios(string $dir, array $best): array
             if ($column === 'host') {
                 continue;
             }
+            $base = baseline($column);
             foreach ($labels as $i => $label) {
                 foreach ($loops[$i + 1] as $p => $ns) {
                     $x = $ns - $empty[$column];
-                    $h = ($t['host'][$i + 1][$p] ?? INF) - $empty['host'];
-                    if ($x <= QUIET * $best[$column][$label] && $h <= QUIET * $best['host'][$label] && $h > 0) {
+                    $h = ($t[$base][$i + 1][$p] ?? INF) - $empty[$base];
+                    if ($x <= QUIET * $best[$column][$label] && $h <= QUIET * $best[$base][$label] && $h > 0) {
                         $pairs[$column][$label][] = $x / $h;
                     }
                 }
@@ -442,12 +470,12 @@ function paired_ratios(string $dir, array $best): array
         }
     }
     $out = [];
-    foreach (['real', 'frozen', 'travel', 'faketime'] as $column) {
+    foreach (array_diff(array_keys(COLUMNS), ['host']) as $column) {
         foreach ($labels as $label) {
             $values = $pairs[$column][$label] ?? [];
             $n = count($values);
             if ($n < MIN_QUIET) {
-                $out[$column][$label] = [$best[$column][$label] / $best['host'][$label], 0.0, 0];
+                $out[$column][$label] = [$best[$column][$label] / $best[baseline($column)][$label], 0.0, 0];
                 continue;
             }
             sort($values);
@@ -489,13 +517,15 @@ function table(string $dir, string $host_label): void
     foreach (array_keys(COLUMNS) as $column) {
         printf(" %s %.1f", $column, $best[$column]['#empty']);
     }
-    printf("),\n  then its ratio to the host alone: the median ratio of batches timed side by side, over the"
-        . " passes in which\n  both ran at most %.0f%% over their best; * = misses its target\n", 100 * (QUIET - 1));
+    printf("),\n  then its ratio to the host alone (\"shared, real\": to \"module, real\"): the median ratio of"
+        . " batches timed side by side,\n  over the passes in which both ran at most %.0f%% over their best;"
+        . " * = misses its target\n", 100 * (QUIET - 1));
     printf("targets: module loaded, real clock <= 1.03x the host alone; frozen and travel x10 <= 1.10x, "
-        . "<= 1.05x for an absolute text;\n  an empty request <= %.1f µs slower with the module\n\n",
+        . "<= 1.05x for an absolute text;\n  the shared clock on and real <= 1.02x the module on the real clock;"
+        . " followed while frozen as frozen;\n  an empty request <= %.1f µs slower with the module\n\n",
         REQUEST_TARGET_US);
-    printf("%-{$w}s %7s | %-14s | %-14s | %-14s | %-14s | %s\n", 'reader', 'host', 'module, real',
-        'frozen', 'travel x10', 'libfaketime', 'target real/mocked');
+    printf("%-{$w}s %7s | %-14s | %-14s | %-14s | %-14s | %-14s | %-14s | %s\n", 'reader', 'host', 'module, real',
+        'frozen', 'travel x10', 'libfaketime', 'shared, real', 'shared, frozen', 'target real/mocked');
     $misses = [];
     $unfaked = [];
     $noise = [];
@@ -503,7 +533,7 @@ function table(string $dir, string $host_label): void
     $few_quiet = false;
     foreach (readers() as $label => [, $kind]) {
         printf("%-{$w}s %7.1f", $label, $best['host'][$label]);
-        foreach (['real', 'frozen', 'travel', 'faketime'] as $column) {
+        foreach (array_diff(array_keys(COLUMNS), ['host']) as $column) {
             $ns = $best[$column][$label];
             [$ratio, $halfiqr, $quiet] = $paired[$column][$label];
             $noise[$column][] = $halfiqr;
@@ -511,7 +541,8 @@ function table(string $dir, string $host_label): void
             $target = target($column, $kind);
             $miss = $target !== null && $ratio > $target;
             if ($miss) {
-                $misses[] = sprintf("%s, %s: %.3fx > %.2fx%s", $label, COLUMNS[$column], $ratio, $target,
+                $misses[] = sprintf("%s, %s%s: %.3fx > %.2fx%s", $label, COLUMNS[$column],
+                    baseline($column) === 'host' ? '' : ' (to ' . COLUMNS[baseline($column)] . ')', $ratio, $target,
                     $ratio - $target <= 2 * $halfiqr * $ratio ? sprintf(' (within its noise, ±%.1f%%)',
                         100 * $halfiqr) : '');
             }

@@ -3,16 +3,21 @@
 #
 #   bench/readers.sh [HOST]        HOST as scripts/host.sh names it (default 7.4-zts)
 #
-# Prints one table: ns per call of each reader and its ratio to the host alone, in five columns:
+# Prints one table: ns per call of each reader and its ratio to the host alone, in seven columns:
 #   host         the host alone, the module not loaded
 #   real         the module loaded, on the real clock
 #   frozen       the module loaded, warpkit_freeze(2012-03-04 05:06:07 UTC)
 #   travel x10   the module loaded, warpkit_travel() to that instant, then warpkit_scale(10)
 #   libfaketime  the host alone under Debian's libfaketime frozen at that instant (the reference)
+#   shared, real   the module following a shared clock file (warpkit.shared_clock) whose state is
+#                real, its ratio taken to "module, real"
+#   shared, frozen the module following a shared clock file frozen at that instant, the process
+#                itself mocking nothing
 # and the cost of an empty request with and without the module, in µs per request, timed by a
 # small embed SAPI program (bench/empty_request.c) that starts the engine once and runs batches of
 # empty requests (startup, an empty script, shutdown). Targets, checked and flagged with "*":
-# module on the real clock <= 1.03x the host alone; every reader mocked (frozen, travel) <= 1.10x,
+# module on the real clock <= 1.03x the host alone; the shared clock on and real <= 1.02x the module
+# on the real clock; every reader mocked (frozen, travel, followed frozen) <= 1.10x,
 # an absolute text (new DateTime('@0'), new DateTime('2012-03-04 05:06:07')) <= 1.05x; an empty
 # request at most 0.5 µs slower with the module. Speed is checked here, never by a test.
 #
@@ -21,7 +26,7 @@
 # empty loop is timed the same way and its cost per iteration taken off. A round starts one fresh
 # process per column, pinned to the CPU that was idlest over 0.3 s among those this script may use
 # (BENCH_CPU=N pins to N throughout, BENCH_CPU=none pins nothing), and a coordinator
-# (bench/readers.php run) has them time one batch each in turn: a reader's batches of all five
+# (bench/readers.php run) has them time one batch each in turn: a reader's batches of all seven
 # columns run back to back, in an order that turns each time, one process running at a time, so a
 # slow spell of the machine falls on every column alike. BENCH_PASSES passes (default 12) go over
 # every reader; a cell's ns is the best of BENCH_ROUNDS rounds (default 5), each round's figure its
@@ -190,12 +195,25 @@ else
   echo "$request_note" > "$work/results/request.unavailable"
 fi
 
-for column in host real frozen travel faketime; do
+# The shared clock's two states, each in a file of its own, written by bin/warpkit-clock: real, and
+# frozen at the instant of the frozen column. Their followers never move a clock themselves.
+shared=$work/shared
+mkdir -m 755 "$shared"
+shared_clock() {  # shared_clock FILE ARGS...
+  local file=$1; shift
+  PHP="$php ${php_args[*]} -d extension=$so" "$root/bin/warpkit-clock" --file "$file" "$@" > /dev/null
+}
+shared_clock "$shared/real" return
+shared_clock "$shared/frozen" freeze @1330837567
+
+for column in host real frozen travel faketime shared_real shared_frozen; do
   cmd=(env)
   [ "$column" = faketime ] && cmd+=(LD_PRELOAD="$faketime" FAKETIME='2012-03-04 05:06:07' DONT_FAKE_MONOTONIC=1)
   cmd+=("${pin[@]}" "$php" "${php_args[@]}")
   case $column in
     real|frozen|travel) cmd+=("${module_args[@]}") ;;
+    shared_real) cmd+=("${module_args[@]}" -d "warpkit.shared_clock=$shared/real") ;;
+    shared_frozen) cmd+=("${module_args[@]}" -d "warpkit.shared_clock=$shared/frozen") ;;
   esac
   args_file "$work/cmd.$column" "${cmd[@]}" "$root/bench/readers.php" worker "$column" "$batch_ms"
 done

@@ -6,6 +6,7 @@
 #   servers_init                  a private folder for configs, logs and the page; stops everything
 #                                 started here when the shell exits, also on failure or a signal
 #   fpm_start NAME [-d K=V]...    php-fpm8.2 -n with a pool of 4 static workers; sets FPM_PORT
+#                                 (FPM_USER=NAME, as root: the workers run as that user, not root)
 #   nginx_start NAME FPM_PORT     nginx in front of it; sets NGINX_PORT
 #   apache_start NAME LIBPHP [INI-LINE]...   apache2 with the event MPM, 16 threads a child; sets
 #                                 APACHE_PORT
@@ -153,8 +154,8 @@ fpm_start() {
     FPM_PORT=$(free_port)
     local user="" root_flag=()
     if [ "$(id -u)" -eq 0 ]; then
-        user="user = root"
-        root_flag=(-R)
+        user="user = ${FPM_USER:-root}"
+        [ -n "${FPM_USER:-}" ] || root_flag=(-R)
     fi
     cat > "$dir/php-fpm.conf" <<EOF
 [global]
@@ -173,6 +174,7 @@ pm.max_requests = 0
 catch_workers_output = yes
 EOF
     : > "$dir/php-errors.log"
+    [ -z "${FPM_USER:-}" ] || chmod 666 "$dir/php-errors.log"
     servers_spawn "$name" "$dir/php-fpm.log" php-fpm8.2 -n -F "${root_flag[@]}" -y "$dir/php-fpm.conf" \
         -d date.timezone=UTC -d error_reporting=-1 -d display_errors=0 -d display_startup_errors=0 \
         -d log_errors=1 -d "error_log=$dir/php-errors.log" -d max_execution_time=30 -d memory_limit=128M \
