@@ -161,6 +161,9 @@ run_check "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh tri
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
 run_check "servers and libraries" scripts/server-tests.sh
 
+note "shared clock: php-fpm (plain, JIT), Apache's threaded mod_php, php -S, a CLI loop and its child, Chromium, a follower in other namespaces"
+run_check "shared clock with the real components" scripts/shared-clock-tests.sh
+
 # phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
 run_root_phpt() {
     local out line
