@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-3-Clause
 # `make test` runs the phpt suite against the PHP this build is for, as scripts/test.sh runs it on
 # each host: the module with this PHP's own calendar and intl where they are shared modules, the
 # same settings for the engines tests start themselves, and the origtime fixture built here.

@@ -1,3 +1,4 @@
+dnl SPDX-License-Identifier: BSD-3-Clause
 dnl warpkit: control the clock PHP code sees.
 
 PHP_ARG_ENABLE([warpkit],

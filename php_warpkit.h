@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-3-Clause */
 /* warpkit: lets a PHP program freeze, move and speed up the clock that PHP code sees. */
 #ifndef PHP_WARPKIT_H
 #define PHP_WARPKIT_H

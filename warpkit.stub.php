@@ -1,6 +1,8 @@
 <?php
 
 /**
+ * SPDX-License-Identifier: BSD-3-Clause
+ *
  * The functions and classes of the warpkit module.
  *
  * warpkit_arginfo.h (PHP 8) and warpkit_legacy_arginfo.h (PHP 7.4) are generated from this file by

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 85a293cf273ab0a152339c270ae9adcd4a622ccc */
+ * Stub hash: d28e4fb70d41977bb9e0de1a8b137accbe3cd851 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, timestamp)

@@ -1,6 +1,8 @@
 <?php
 
 /**
+ * SPDX-License-Identifier: BSD-3-Clause
+ *
  * The host's own functions and methods, on the real clock, under the names the module keeps them
  * by: for static analysers and readers. Nothing is generated from this file: the module registers
  * each at startup with the host's handler and the host's own signature, so on PHP 7.4 they have

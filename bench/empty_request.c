@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-3-Clause */
 /* The cost of an empty request, for bench/readers.sh.
  *
  *   empty_request INI SCRIPT REQUESTS

@@ -1,4 +1,5 @@
 <?php
+// SPDX-License-Identifier: BSD-3-Clause
 // The clock readers' cost per call, for bench/readers.sh.
 //
 //   php [...] bench/readers.php worker COLUMN BATCH_MS

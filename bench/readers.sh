@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # The cost of every clock reader the module answers, on one host, in one run:
 #
 #   bench/readers.sh [HOST]        HOST as scripts/host.sh names it (default 7.4-zts)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Requests per second of a page that reads the clock (time(), date(), microtime(), gettimeofday(),
 # new DateTime(), date_create(), DateTime::createFromFormat(), REQUEST_TIME: tests/servers/clock.php
 # ?mode=bench), served with the module loaded on the real clock and without it, side by side in

@@ -1,4 +1,5 @@
 <?php
+// SPDX-License-Identifier: BSD-3-Clause
 // The shared clock from a shell, a Makefile or a test driver: see bin/warpkit-clock and
 // docs/shared-clock.md. Exit status: 0 done, 1 refused, 2 usage or no module.
 

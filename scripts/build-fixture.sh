@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds a test fixture extension (tests/fixtures/NAME) against a host engine.
 #   scripts/build-fixture.sh [HOST] [NAME]   -> prints the path of NAME.so (HOST as scripts/host.sh
 #                                               names it, default 7.4-zts; NAME default origtime)

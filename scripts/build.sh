@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the extension against a host engine, out of the source tree.
 #
 #   scripts/build.sh [HOST] [--sanitize]     HOST as scripts/host.sh names it (default 7.4-zts)

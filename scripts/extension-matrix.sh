@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs the phpt suite beside the extensions people load in test runs: on Debian 12's PHP 8.2
 # (host "8.2") beside Xdebug 3.2 (coverage and develop), pcov and APCu, and on Debian 13's PHP 8.4
 # (root "trixie", scripts/root.sh) beside Xdebug 3.4 (coverage and develop) and pcov; each with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Provides a PHP host engine the extension is built and tested against, and prints its install
 # prefix on the last line. Hosts built from source are kept in a cache outside the clone, keyed by
 # version and build flags, and reused.

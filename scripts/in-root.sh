@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs a command inside a Debian root made by scripts/root.sh, with /proc and /dev (its pts and
 # shm included) mounted for the command's time and unmounted on exit.
 #

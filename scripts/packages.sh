@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Installs the Debian packages the host build, the extension and its tests need (only those missing).
 set -euo pipefail
 need=(build-essential autoconf pkg-config xz-utils dpkg-dev cmake libgtest-dev googletest file valgrind libxml2-dev faketime curl php-pear php-parser phpunit composer apache2-bin apache2-dev php-nesbot-carbon php-illuminate-support php-monolog php8.2-xdebug php8.2-pcov php8.2-apcu php8.2-uopz php-amphp-amp)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Checks the PECL package against Debian's PHP 8.2 (php8.2-dev, php-pear, php-parser):
 #   - package.xml lists every file the build needs: each source config.m4 names, every file under
 #     src/, config.m4, php_warpkit.h, warpkit.stub.php; every file it lists exists; its release is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Runs PHP's own date, calendar and time tests of a host's series twice, once on the bare host and
 # once with warpkit loaded, and compares the outcome of every test. While no script touches the
 # clock the module must not change any of them; the few it changes by its mere presence are listed

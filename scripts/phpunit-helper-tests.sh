@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Tests the PHPUnit helper in phpunit/ with the module, on two PHPUnit majors:
 #   debian12  Debian 12's PHP 8.2 and PHPUnit 9.6 (phpunit/phpunit-9.xml): the helper's own suite,
 #             its Carbon bridge (php-nesbot-carbon; the Laravel and Symfony ones skip, Debian 12

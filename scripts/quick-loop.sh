@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # The contributor's quick loop, checked: `phpize && ./configure && make && make test` in a clean
 # copy of the tree against Debian's PHP 8.2, as an extension author would run it. Exits non-zero
 # when the build or any test fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the extension inside a Debian root (scripts/root.sh) with that root's own phpize and runs
 # the phpt suite there with the root's PHP, the way scripts/test.sh's run_phpt does on the hosts.
 #

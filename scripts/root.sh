@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Provides a Debian root (made with debootstrap) holding a PHP the machine's own Debian does not
 # have, and prints its folder on the last line. Roots are kept in the cache and reused: a finished
 # one is never rebuilt (Debian experimental replaces its PHP without notice), so remove

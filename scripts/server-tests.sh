@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # The module in real servers and beside real libraries, each leg on its own:
 #
 #   fpm         Debian's php-fpm 8.2 (4 static workers, opcache) behind nginx, under a load of

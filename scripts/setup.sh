@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Sets up everything a user needs on a fresh Debian 12 machine: the packages, Debian's own PHP 8.2
 # with opcache, and the extension built against it with phpize; then runs a short demonstration,
 # once on the plain engine and once with opcache and its JIT.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # The shared clock with the real components: the test moves it with bin/warpkit-clock while they
 # run, and checks every answer against the history of the states it set. Each leg on its own:
 #

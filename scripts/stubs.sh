@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # The analysers' stubs package (stubs/): the module's declarations, as warpkit.stub.php and
 # warpkit_originals.stub.php state them, in one file a static analyser reads. The methods the module
 # adds to the host's own classes (DateTime::warpkit_orig___construct(), ...) are left out: a stub

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds everything and runs every test: the phpt suite on every host (PHP 7.4 thread-safe plain,
 # debug and without ext/calendar; Debian's 8.2 without opcache, with it and with its JIT; 8.4
 # thread-safe plain, debug and with the JIT; 8.4 non-thread-safe with the JIT), the C++ unit tests

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
 # Builds the multi-threaded test host (tests/threads/thread_host.cc) and the extension against a
 # thread-safe engine, then runs requests from several threads at once on that one engine.
 #

@@ -4,6 +4,8 @@
 // For static analysers only: the warpkit extension defines all of this itself; never include it.
 
 /**
+ * SPDX-License-Identifier: BSD-3-Clause
+ *
  * The functions and classes of the warpkit module.
  *
  * warpkit_arginfo.h (PHP 8) and warpkit_legacy_arginfo.h (PHP 7.4) are generated from this file by
@@ -254,6 +256,8 @@ class WarpkitOrigDateTimeImmutable extends DateTimeImmutable
 }
 
 /**
+ * SPDX-License-Identifier: BSD-3-Clause
+ *
  * The host's own functions and methods, on the real clock, under the names the module keeps them
  * by: for static analysers and readers. Nothing is generated from this file: the module registers
  * each at startup with the host's handler and the host's own signature, so on PHP 7.4 they have

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The import-slot redirection, tried on this test program's own import of getppid(): a C library
 // function no sanitizer intercepts, called through the program's import slots like the engine
 // calls gettimeofday() and time().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The state file as followers and writers find it: hostile files refused for their reason,
 // damaged ones replaced by writers, concurrent writers leaving whole states, and a follower
 // that never sees a torn one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The state record: what a writer encodes reads back whole; anything else is refused for the
 // right reason, never read as a state.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "src/clock/block.h"
 
 #include "src/clock/datetime_instant.h"

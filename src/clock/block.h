@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Running a callable with the clock frozen or travelling, and the clock's state as it was after.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The PHP functions through which a script steers the mock clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // hrtime() on a mocked clock: it follows the mock while "warpkit.mock_sleep" is on, advancing with
 // the mocked instant (at the clock's factor, and by the mocked sleeps) and never going back, not
 // even when the clock is frozen, sent elsewhere or returned to real time, nor in the thread's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "src/clock/mock_clock.h"
 
 #include <sys/time.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The mock clock: what instant PHP code sees now.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The sleeps of a call that runs on a mocked clock with "warpkit.mock_sleep" on. Frozen, or
 // travelling at factor 0, the clock moves on by the time asked, at once; travelling at a factor
 // k > 0 the call sleeps the time asked divided by k, and when it returns the clock has moved on

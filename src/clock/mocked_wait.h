@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The waits for I/O of stream_select() and socket_select() while "warpkit.mock_select" is on and
 // the clock is mocked. Frozen (or travelling at speed 0), a wait lasts a real slice at most
 // (kFrozenSliceUs); travelling at a speed k > 0, the time asked divided by k. Whatever became

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Keeps $_SERVER['REQUEST_TIME'] and ['REQUEST_TIME_FLOAT'] in step with the mock clock.
 #pragma once
 

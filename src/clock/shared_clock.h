@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The shared clock as this process follows it (docs/shared-clock.md): what a reader shows while
 // its own request has not mocked its own clock, and what the request start and end do about it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The PHP functions that move the shared clock and read its state (docs/shared-clock.md).
 #pragma once
 

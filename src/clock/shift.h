@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Shifting the mock clock by an amount of time, keeping its state.
 #pragma once
 

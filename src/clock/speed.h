@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // A fractional speed, and the tick that moves a frozen clock on after every answer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The whole state of the mock clock, as a block saves and restores it, and moving the clock the
 // way every control does.
 #pragma once

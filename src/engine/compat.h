@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Everything that differs between the engine versions the module builds against (7.4 to 8.5,
 // thread-safe or not). No other file tests PHP_VERSION_ID or ZTS.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The one gate through which the extension reaches the engine's headers: standard headers first,
 // then the engine's inside extern "C". Every file above src/native reaches the engine through it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The module's per-thread state, kept through the engine's module globals: one block per thread on
 // thread-safe engines, one block otherwise, built by the engine before startup and freed by it at
 // shutdown. Every default is stated here, once.

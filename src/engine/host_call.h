@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Calls into the host: the only code that knows how this engine version makes calls.
 //
 // Every call runs under the engine's bailout guard. When the callee bails out (exit(), a fatal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The host's date classes, looked up once at startup.
 #pragma once
 

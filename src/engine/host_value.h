@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // A move-only owner of one engine value: whatever it holds is released exactly once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "src/engine/installed_instants.h"
 
 #include "src/engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Where the mocked instants installed for the host's calls (src/native/host_clock.h) are kept, as
 // the engine runs: each fiber's C stack keeps its own, the engine's reports of errors see none of
 // them (the error log keeps the real time), and no request starts or ends with any installed,

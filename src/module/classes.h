@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The module's classes: Warpkit and the four date subclasses.
 #pragma once
 

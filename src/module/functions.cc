@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The module's functions named after a host function (warpkit_date(), ...): each runs the handler
 // of the host's substituted record, so it answers as the host's own function does at the mocked
 // "now". Made from the one table of substitutions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Startup, shutdown, request start and end, and the information page.
 #include "src/module/lifecycle.h"
 

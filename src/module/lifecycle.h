@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The module's lifecycle hooks and its startup pieces.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The module entry: the record the host fetches through the library's only export, and the
 // module's per-thread state, which the engine builds and frees with it.
 #include "src/module/arginfo.h"

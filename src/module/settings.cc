@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The php.ini settings: mock_sleep and mock_select, which a script may change, and the others,
 // fixed at system level.
 #include "src/clock/hrtime.h"

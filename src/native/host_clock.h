@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The host's own readers of the real clock, and its sleeps, answering at a mocked instant while
 // the module asks.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Redirecting a loaded object's imports of a C library function to a function of ours, and back.
 // Plain C++ over the ELF dynamic section: no engine headers.
 //

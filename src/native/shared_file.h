@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Reading and writing a shared clock's state file, with the checks that keep a follower to files
 // only its trusted owners can write (docs/shared-clock.md). Plain C++: no engine headers.
 #pragma once

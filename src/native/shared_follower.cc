@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "src/native/shared_follower.h"
 
 #include <pthread.h>

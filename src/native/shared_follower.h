@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // A process following a shared clock's state file: a process-wide copy of the state, refreshed by
 // one refresher thread per process every 5 ms (or, where none runs, by the readers themselves
 // every 4 ms of the coarse monotonic clock) and at every request start, and read by any thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The shared clock's state, and the fixed-size record a state file holds (docs/shared-clock.md):
 // 96 bytes, little-endian, versioned, with a checksum. Plain C++: no engine headers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Instants (and spans between them) as signed 64-bit seconds and microseconds, with arithmetic
 // that saturates instead of wrapping. Plain C++: no engine headers.
 #pragma once

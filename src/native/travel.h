@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The instant a travelling clock shows: the instant it was sent to (base), advanced by the real
 // time elapsed since the travel began (origin) times the speed factor. Plain C++.
 #pragma once

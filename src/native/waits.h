@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The host's waits for I/O (select()) while a call runs on a mocked clock: the real wait is cut
 // to what the clock's policy allows, and a wait that ends with nothing ready moves the mocked
 // clock on by all the time it asked for. Plain C++: no engine headers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The handlers the substituted functions and methods run. On the real clock each is the host's own
 // handler with the caller's own frame and nothing in between; on a mocked clock the host's handler
 // runs at the mocked "now".

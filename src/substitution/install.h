@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // Putting the module's handlers in place, once, when the engine starts.
 //
 // Nothing changes while requests run: the host's own records of the substituted functions and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The one table of the host functions and methods whose answers follow the mock clock. Every list
 // the module keeps of them (the row numbers, the names, the handlers, the module's own functions
 // named after them) is made from this table: adding a row is one line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 #include "src/substitution/wait_handlers.h"
 
 #include "src/clock/mocked_wait.h"

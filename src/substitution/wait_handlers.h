@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // The handler of stream_select() and socket_select(): the host's own, its waits following the mock
 // clock while "warpkit.mock_select" is on and the clock is mocked.
 #pragma once

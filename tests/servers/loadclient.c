@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: BSD-3-Clause */
 /*
  * A small HTTP/1.1 load client for loopback servers: a fixed number of keep-alive connections,
  * one request in flight on each, driven by epoll in a single thread.

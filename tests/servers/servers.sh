@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: BSD-3-Clause
 # Starts and stops the servers of the server tests and the throughput benchmark: Debian's php-fpm
 # behind nginx, and Apache's event MPM with a thread-safe mod_php. Sourced by
 # scripts/server-tests.sh and bench/throughput.sh; bash only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSD-3-Clause
 // A host that runs requests from several threads at once on one thread-safe engine (PHP 7.4 or
 // 8.4) with warpkit loaded. Every request moves its thread's clock to an instant no other request
 // uses and reads it back through each mocked entry point, so a clock leaking between threads, or
