@@ -10,16 +10,21 @@ namespace warpkit {
 
 namespace {
 
-// An instant as freeze and travel take it: an int or a DateTimeInterface.
+// An instant as freeze and travel take it: a DateTimeInterface, or what the engine makes of the
+// argument for an int parameter in the caller's mode (its notices and deprecations included).
 bool block_instant(zval *at, TimeValue *out)
 {
     ZVAL_DEREF(at);
-    if (Z_TYPE_P(at) == IS_LONG) {
-        *out = {static_cast<int64_t>(Z_LVAL_P(at)), 0};
-        return true;
+    if (Z_TYPE_P(at) == IS_OBJECT) {
+        return ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(at), ce_DateTimeInterface) &&
+               instant_of_datetime(at, out);
     }
-    return Z_TYPE_P(at) == IS_OBJECT && ce_DateTimeInterface &&
-           instanceof_function(Z_OBJCE_P(at), ce_DateTimeInterface) && instant_of_datetime(at, out);
+    zend_long sec;
+    if (!convert_int_argument(at, 1, &sec)) {
+        return false;
+    }
+    *out = {static_cast<int64_t>(sec), 0};
+    return true;
 }
 
 // REQUEST_TIME and REQUEST_TIME_FLOAT as $_SERVER showed them, to show again.

@@ -24,7 +24,7 @@ $cases = [
     'speed(INF)' => function () { return warpkit_speed(INF); },
     'tick(-1)' => function () { return warpkit_tick(-1); },
     'tick(INF)' => function () { return warpkit_tick(INF); },
-    'run_frozen(1.5, f)' => function () { return warpkit_run_frozen(1.5, function () { echo "RAN\n"; }); },
+    'run_frozen("tomorrow", f)' => function () { return warpkit_run_frozen('tomorrow', function () { echo "RAN\n"; }); },
     'run_travelling(stdClass, f)' => function () { return warpkit_run_travelling(new stdClass, function () { echo "RAN\n"; }); },
     // The engine's own checks: a TypeError or ArgumentCountError from 8.0, a warning before.
     "speed('fast')" => function () { return warpkit_speed('fast'); },
@@ -58,7 +58,7 @@ speed(NAN)                   false [warpkit_speed(): This function accepts a fin
 speed(INF)                   false [warpkit_speed(): This function accepts a finite speed of zero or more.]
 tick(-1)                     false [warpkit_tick(): This function accepts a finite step of zero or more seconds.]
 tick(INF)                    false [warpkit_tick(): This function accepts a finite step of zero or more seconds.]
-run_frozen(1.5, f)           false [warpkit_run_frozen(): This function accepts either (DateTimeInterface) OR (int) as arguments.]
+run_frozen("tomorrow", f)    false [warpkit_run_frozen(): This function accepts either (DateTimeInterface) OR (int) as arguments.]
 run_travelling(stdClass, f)  false [warpkit_run_travelling(): This function accepts either (DateTimeInterface) OR (int) as arguments.]
 speed('fast')                refused by the argument check
 tick([])                     refused by the argument check
