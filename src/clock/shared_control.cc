@@ -106,17 +106,22 @@ bool target_file(zend_string *file, char *out, bool quiet)
     return true;
 }
 
+// The instant as warpkit_freeze() takes it: a DateTimeInterface, or the engine's own conversion
+// of the argument for an int parameter in the caller's mode.
 bool read_instant(zval *value, TimeValue *out)
 {
     ZVAL_DEREF(value);
-    if (Z_TYPE_P(value) == IS_LONG) {
-        *out = {static_cast<int64_t>(Z_LVAL_P(value)), 0};
-        return true;
-    }
-    if (Z_TYPE_P(value) == IS_OBJECT && ce_DateTimeInterface &&
-        instanceof_function(Z_OBJCE_P(value), ce_DateTimeInterface) &&
-        instant_of_datetime(value, out)) {
-        return true;
+    if (Z_TYPE_P(value) == IS_OBJECT) {
+        if (ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(value), ce_DateTimeInterface) &&
+            instant_of_datetime(value, out)) {
+            return true;
+        }
+    } else {
+        zend_long sec;
+        if (convert_int_argument(value, 1, &sec)) {
+            *out = {static_cast<int64_t>(sec), 0};
+            return true;
+        }
     }
     report(E_WARNING, "This function accepts either (DateTimeInterface) OR (int) as arguments.");
     return false;
