@@ -1,7 +1,7 @@
 --TEST--
 Blocks nest to any depth and put the clock back in order, through exceptions too; a travelling clock resumes as if the block had not been there; REQUEST_TIME and hrtime() follow
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['sync_request_time' => '1']); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['sync_request_time' => '1', 'xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 warpkit.mock_sleep=1

@@ -1,7 +1,7 @@
 --TEST--
 warpkit_tick(): every call of a reader that answers from the mock clock moves a frozen clock on by the step after answering, once per call; the state reader and the controls do not tick
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1']); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1', 'xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 --FILE--

@@ -1,7 +1,7 @@
 --TEST--
 warpkit.mock_select: stream_select() with a timeout waits a real slice (frozen) or the timeout over the speed, answers what became ready as the host does, and a timeout moves the clock on by all of it
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1']); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1', 'xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 warpkit.mock_select=1

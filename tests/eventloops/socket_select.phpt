@@ -1,7 +1,7 @@
 --TEST--
 warpkit.mock_select: socket_select() follows the mock clock like stream_select(), where ext/sockets is loaded
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1', 'server' => true]);
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1', 'server' => true, 'xdebug_develop' => false]);
 if (!extension_loaded('sockets') && !is_file(ini_get('extension_dir') . '/sockets.so')) die('skip needs ext/sockets'); ?>
 --FILE--
 <?php

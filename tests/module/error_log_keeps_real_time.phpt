@@ -1,7 +1,7 @@
 --TEST--
 The error log keeps the real time: a warning or deprecation the host raises inside a mocked call is logged at the real time, as every other line
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1']); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['func_override' => '1', 'xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 log_errors=1
