@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "src/native/shared_file.h"
 #include "src/native/shared_follower.h"
@@ -228,4 +229,61 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
     EXPECT_EQ(copy.state.generation, 2u * kWrites);
     EXPECT_NE(clock_attention.load() & kSharedMocked, 0u);
     stop_following();
+}
+
+// Readers that keep the state they read and read again only when the copy's version changed, as
+// the clock readers do: each kept state is whole and read at an even version, every reader ends on
+// the last state written, and a follower that stops leaves no kept state standing.
+TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
+{
+    Folder dir;
+    const std::string file = dir.file();
+    follow_shared_file(file.c_str(), TrustedOwners{});
+    check_shared_file_now();
+    constexpr int kWrites = 300;
+    constexpr int kReaders = 4;
+    std::atomic<bool> done{false};
+    std::atomic<long> torn{0};
+    SharedState last[kReaders];
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r) {
+        readers.emplace_back([&, r] {
+            uint64_t kept = UINT64_MAX;
+            SharedState state;
+            bool mocked = false;
+            auto look = [&] {
+                if (shared_copy_version() != kept) {
+                    mocked = read_mocked_state(&state, &kept);
+                    if ((kept & 1) != 0 ||
+                        (mocked && state.instant.sec % 1000000 != state.instant.usec)) {
+                        torn.fetch_add(1);
+                    }
+                }
+            };
+            while (!done.load()) {
+                look();
+            }
+            look();
+            last[r] = mocked ? state : SharedState{};
+        });
+    }
+    for (int64_t i = 1; i <= kWrites; ++i) {
+        freeze(file, {i * 1000000 + i, i});
+        check_shared_file_now();
+    }
+    done.store(true);
+    for (std::thread &t : readers) {
+        t.join();
+    }
+    EXPECT_EQ(torn.load(), 0);
+    for (const SharedState &s : last) {
+        EXPECT_EQ(s.mode, SHARED_FROZEN);
+        EXPECT_EQ(s.instant, (TimeValue{kWrites * 1000000 + kWrites, kWrites}));
+    }
+
+    const uint64_t following = shared_copy_version();
+    stop_following();
+    EXPECT_NE(shared_copy_version(), following);
+    SharedState after;
+    EXPECT_FALSE(read_mocked_state(&after));
 }

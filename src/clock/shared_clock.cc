@@ -64,13 +64,6 @@ void read_owner_setting() noexcept
              owner, "");
 }
 
-// What the request's mocked sleeps added; most requests never sleep on the shared clock.
-TimeValue with_offset(const TimeValue &shown) noexcept
-{
-    const TimeValue &offset = WARPKIT_G(shared_offset);
-    return (offset.sec | offset.usec) == 0 ? shown : timeval_add(shown, offset);
-}
-
 }  // namespace
 
 const TrustedOwners &shared_clock_owners() noexcept
@@ -89,28 +82,39 @@ bool attend_shared_clock(uint32_t seen) noexcept
     return (seen & kSharedMocked) != 0;
 }
 
+void read_shared_seen() noexcept
+{
+    uint64_t version;
+    SharedState &seen = WARPKIT_G(shared_seen_state);
+    if (!read_mocked_state(&seen, &version)) {
+        seen.mode = SHARED_REAL;
+    }
+    WARPKIT_G(shared_seen_version) = version;
+}
+
 bool shared_mocked_state(SharedState *out) noexcept
 {
-    return following_shared_file() && read_mocked_state(out);
+    if (shared_seen_mode() == SHARED_REAL) {
+        return false;
+    }
+    *out = WARPKIT_G(shared_seen_state);
+    return true;
 }
 
 TimeValue shared_instant_at(const TimeValue &now) noexcept
 {
-    SharedState state;
-    if (!shared_mocked_state(&state)) {
+    if (shared_seen_mode() == SHARED_REAL) {
         return now;
     }
-    return with_offset(shared_instant(state, now));
+    return with_shared_offset(shared_instant(WARPKIT_G(shared_seen_state), now));
 }
 
-TimeValue shared_now() noexcept
+TimeValue shared_moving_now() noexcept
 {
-    SharedState state;
-    if (!shared_mocked_state(&state)) {
+    if (shared_seen_mode() == SHARED_REAL) {
         return read_real_clock();
     }
-    return with_offset(state.mode == SHARED_FROZEN ? state.instant
-                                                   : shared_instant(state, read_real_clock()));
+    return shared_instant_at(read_real_clock());
 }
 
 void shared_clock_startup() noexcept

@@ -21,11 +21,46 @@ inline bool shared_clock_is_mocked(uint32_t seen) noexcept
     return attend_shared_clock(seen);
 }
 
+// Reads the process's copy again into this thread's (the shared_seen_* globals).
+void read_shared_seen() noexcept;
+
+// This thread's copy of the followed state, in WARPKIT_G(shared_seen_state), its mode real unless
+// the state is followed and mocked: one load of the process copy's version while it is unchanged,
+// the whole copy read again after a change (consistently: one state, never parts of two). Not
+// following any file, the process copy is off (real).
+inline SharedMode shared_seen_mode() noexcept
+{
+    if (UNEXPECTED(WARPKIT_G(shared_seen_version) != shared_copy_version())) {
+        read_shared_seen();
+    }
+    return WARPKIT_G(shared_seen_state).mode;
+}
+
+// What the request's mocked sleeps added; most requests never sleep on the shared clock.
+inline TimeValue with_shared_offset(const TimeValue &shown) noexcept
+{
+    const TimeValue &offset = WARPKIT_G(shared_offset);
+    if (EXPECTED((offset.sec | offset.usec) == 0)) {
+        return shown;
+    }
+    return timeval_add(shown, offset);
+}
+
 // The instant the shared clock shows to this request when the real clock shows `now` (the
 // request's sleeps' offset included); `now` itself while the shared clock is real.
 TimeValue shared_instant_at(const TimeValue &now) noexcept;
-// The same now; the real clock is read only when needed.
-TimeValue shared_now() noexcept;
+
+// A travelling shared clock now, or the real clock: shared_now() but for a frozen state.
+TimeValue shared_moving_now() noexcept;
+
+// The same now; the real clock is read only when needed. Frozen: this thread's copy.
+inline TimeValue shared_now() noexcept
+{
+    if (EXPECTED(shared_seen_mode() == SHARED_FROZEN)) {
+        return with_shared_offset(WARPKIT_G(shared_seen_state).instant);
+    }
+    return shared_moving_now();
+}
 
 // The followed state, when it is mocked (frozen or travelling); false otherwise.
 bool shared_mocked_state(SharedState *out) noexcept;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "src/engine/engine.h"
+#include "src/native/shared_state.h"
 #include "src/native/timeval.h"
 
 namespace warpkit {
@@ -64,6 +65,11 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // shared state it went on from.
     int64_t hrtime_last_ns = 0;
     uint64_t hrtime_shared_seen = 0;
+    // The shared state as this thread last read it from the process's copy (real unless followed
+    // and mocked), and the copy's version it was read at: while the version is unchanged, readers
+    // answer from it (the copy's versions are even only: the odd default matches none).
+    uint64_t shared_seen_version = UINT64_MAX;
+    warpkit::SharedState shared_seen_state;
 ZEND_END_MODULE_GLOBALS(warpkit)
 
 ZEND_EXTERN_MODULE_GLOBALS(warpkit)

@@ -12,6 +12,7 @@ namespace warpkit {
 
 std::atomic<uint32_t> clock_attention{0};
 bool shared_file_followed = false;
+std::atomic<uint64_t> shared_copy_sequence{0};
 
 namespace {
 
@@ -30,8 +31,8 @@ FileIdentity identity;                                      // under refresh_mut
 bool identity_settled = false;                              // under refresh_mutex
 std::atomic<int64_t> last_refresh_ns{INT64_MIN / 2};
 
-// The copy, under a sequence lock: odd while it is written (under refresh_mutex).
-std::atomic<uint64_t> sequence{0};
+// The copy, under the sequence lock shared_copy_sequence (written under refresh_mutex).
+std::atomic<uint64_t> &sequence = shared_copy_sequence;
 struct AtomicState {
     std::atomic<uint32_t> status{STATUS_OFF};
     std::atomic<uint32_t> reason{REFUSED_NONE};
@@ -250,7 +251,13 @@ void stop_following() noexcept
         pthread_join(refresher, nullptr);
         running.store(false, std::memory_order_relaxed);
     }
-    // A module started again reads its settings again.
+    // A module started again reads its settings again; until then the copy is off, and readers
+    // that kept a state of it read it again.
+    pthread_mutex_lock(&refresh_mutex);
+    SharedRead off;
+    off.status = STATUS_OFF;
+    publish(off);
+    pthread_mutex_unlock(&refresh_mutex);
     shared_file_followed = false;
     identity = FileIdentity{};
     identity_settled = false;
@@ -291,7 +298,7 @@ void read_snapshot(SharedSnapshot *out) noexcept
     }
 }
 
-bool read_mocked_state(SharedState *out) noexcept
+bool read_mocked_state(SharedState *out, uint64_t *version) noexcept
 {
     const auto r = std::memory_order_acquire;
     for (;;) {
@@ -306,6 +313,9 @@ bool read_mocked_state(SharedState *out) noexcept
         out->factor_num = copy.factor_num.load(r);
         out->factor_den = copy.factor_den.load(r);
         if (sequence.load(std::memory_order_relaxed) == before) {
+            if (version) {
+                *version = before;
+            }
             return followed && out->mode != SHARED_REAL;
         }
     }

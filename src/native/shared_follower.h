@@ -51,8 +51,18 @@ uint32_t poll_shared_file() noexcept;
 void read_snapshot(SharedSnapshot *out) noexcept;
 uint64_t snapshot_publication() noexcept;
 // The readers' copy: the followed state when it is frozen or travelling (true), consistently;
-// `out` holds the mode, instants and factor (not the generation).
-bool read_mocked_state(SharedState *out) noexcept;
+// `out` holds the mode, instants and factor (not the generation). With `version`, the copy's
+// version the state was read at (always even).
+bool read_mocked_state(SharedState *out, uint64_t *version = nullptr) noexcept;
+
+// The copy's sequence lock: odd while a refresher writes it, one more at every start and end of a
+// write. A state read at an even version is still the copy's state while the version is unchanged,
+// so a reader that kept what it read needs only this one load to know it may answer from it.
+extern std::atomic<uint64_t> shared_copy_sequence;
+inline uint64_t shared_copy_version() noexcept
+{
+    return shared_copy_sequence.load(std::memory_order_acquire);
+}
 
 // The refusals not reported yet, one bit per SharedRefusal; each comes once per process.
 uint32_t take_unreported_refusals() noexcept;
