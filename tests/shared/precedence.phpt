@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: a follower's own controls against each shared state
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]); ?>
 --FILE--
 <?php
 require __DIR__ . '/shared.inc';

@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: REQUEST_TIME from the shared instant at the request's start, not rewritten by later moves
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]); ?>
 --FILE--
 <?php
 require __DIR__ . '/shared.inc';

@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: a follower's mocked sleep moves its own request alone; hrtime() never goes back when the shared clock moves
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]); ?>
 --FILE--
 <?php
 require __DIR__ . '/shared.inc';

@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: php -S follows moves at once; web requests change it only with warpkit.shared_clock_control=1
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]); ?>
 --FILE--
 <?php
 require __DIR__ . '/shared.inc';
