@@ -121,7 +121,11 @@ trixie_inside() {
 }
 
 trixie() {
-  local troot=${WARPKIT_TRIXIE_ROOT:-$cache/roots/trixie}
+  local troot=${WARPKIT_TRIXIE_ROOT:-}
+  # The cached root, made on the first run (scripts/root.sh finds it at once afterwards).
+  if [ -z "$troot" ]; then
+    troot=$("$root/scripts/root.sh" trixie | tail -n 1) || { echo "could not make the Debian 13 root (scripts/root.sh trixie)" >&2; return 1; }
+  fi
   if [ ! -x "$troot/usr/bin/php8.4" ] || [ ! -x "$troot/usr/bin/phpunit" ]; then
     echo "no Debian 13 root with php8.4 and phpunit at $troot: make it with scripts/root.sh trixie, or set WARPKIT_TRIXIE_ROOT" >&2
     return 1
