@@ -203,6 +203,39 @@ for pass in plain warpkit; do
   mv "$work/$pass.results.tmp" "$work/$pass.results"
 done
 
+# A test that answers differently with and without the module is run again alone, serially, in
+# both passes, twice at most: a host test that depends on the machine's timing (two clock reads
+# apart, a busy 2-core machine) may fail by itself now and then; only a difference that stays is one.
+rerun_one() {  # rerun_one PASS PATH [run-tests options...]: prints the test's result
+  local pass=$1 path=$2 raw
+  shift 2
+  raw=$(mktemp)
+  (
+    cd "$work/$pass"
+    env -u TEST_PHP_ARGS -u TEST_PHP_CGI_EXECUTABLE -u TEST_PHPDBG_EXECUTABLE -u PHPRC \
+      -u PHP_INI_SCAN_DIR NO_INTERACTION=1 SKIP_ONLINE_TESTS=1 TEST_PHP_EXECUTABLE="$php" \
+      "$php" -n "$runner" -n -q "${base_ini[@]}" "$@" -W "$raw" "$work/$pass/$path" > /dev/null 2>&1 || true
+  )
+  cut -f 1 "$raw" | head -n 1
+  rm -f "$raw"
+}
+LC_ALL=C join -t $'\t' -1 2 -2 2 -o 0,1.1,2.1 "$work/plain.results" "$work/warpkit.results" |
+  awk -F '\t' '$2 != $3 { print $1 }' > "$work/differing"
+while IFS= read -r path; do
+  for attempt in 1 2; do
+    a=$(rerun_one plain "$path")
+    b=$(rerun_one warpkit "$path" -d "extension=$so")
+    if [ -n "$a" ] && [ "$a" = "$b" ]; then
+      echo "   $path: differed once, ran alike alone ($a) on attempt $attempt" >&2
+      for pass in plain warpkit; do
+        awk -F '\t' -v OFS='\t' -v p="$path" -v r="$a" '$2 == p { $1 = r } { print }' \
+          "$work/$pass.results" > "$work/$pass.results.tmp" && mv "$work/$pass.results.tmp" "$work/$pass.results"
+      done
+      break
+    fi
+  done
+done < "$work/differing"
+
 # Compare, and match each difference against the list of known ones.
 LC_ALL=C join -t $'\t' -1 2 -2 2 -a 1 -a 2 -e ABSENT -o 0,1.1,2.1 \
   "$work/plain.results" "$work/warpkit.results" |
