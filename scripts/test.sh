@@ -183,6 +183,8 @@ for leg in "sid-8.5" "sid-8.5 --jit" "trixie" "trixie --jit"; do
 done
 note "the suite beside Xdebug, pcov and APCu (8.2) and Xdebug 3.4 and pcov (trixie's 8.4)"
 run_check "extension matrix" scripts/extension-matrix.sh
+note "a PHPUnit run with code coverage, under Xdebug and under pcov, of code that freezes the clock"
+run_check "code coverage (Xdebug, pcov)" scripts/coverage-check.sh
 
 note "summary"
 for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done
