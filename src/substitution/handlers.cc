@@ -12,17 +12,12 @@
 
 namespace warpkit {
 
-void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, zval *return_value,
-                        bool sleeps) noexcept
+void run_with_installed(MockedNow *now, zif_handler original, zend_execute_data *execute_data,
+                        zval *return_value) noexcept
 {
-    MockedNow now;
-    now.instant = mock_now();
-    now.has_monotonic = sleeps;
-    now.monotonic_ns = sleeps ? visible_hrtime_ns(now.instant) : 0;
-    now.sleep_for = sleeps ? sleep_on_mock_clock : nullptr;
-    now.frame = execute_data;
-    now.current = reinterpret_cast<const void *const *>(&EG(current_execute_data));
-    install_mocked_now(&now);
+    now->frame = execute_data;
+    now->current = reinterpret_cast<const void *const *>(&EG(current_execute_data));
+    install_mocked_now(now);
     // The host's handler may bail out (exit(), a fatal error): the instant must not stay installed
     // past it. Nothing in this frame has a destructor for the jump to skip.
     volatile bool bailed = false;
@@ -31,10 +26,21 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
     } zend_catch {
         bailed = true;
     } zend_end_try();
-    remove_mocked_now(&now);
+    remove_mocked_now(now);
     if (bailed) {
         zend_bailout();
     }
+}
+
+void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, zval *return_value,
+                        bool sleeps) noexcept
+{
+    MockedNow now;
+    now.instant = mock_now();
+    now.has_monotonic = sleeps;
+    now.monotonic_ns = sleeps ? visible_hrtime_ns(now.instant) : 0;
+    now.sleep_for = sleeps ? sleep_on_mock_clock : nullptr;
+    run_with_installed(&now, original, execute_data, return_value);
 }
 
 bool icu_century_settled() noexcept

@@ -7,6 +7,7 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/speed.h"
+#include "src/native/host_clock.h"
 #include "src/substitution/rows.h"
 
 namespace warpkit {
@@ -17,6 +18,11 @@ inline host_handler original(Row row) noexcept
 {
     return reinterpret_cast<host_handler>(original_handlers[row]);
 }
+
+// Runs `original` for the caller's frame with `now` installed for that frame, and removed again
+// whatever the handler does (a bailout is re-raised once it is removed).
+void run_with_installed(MockedNow *now, zif_handler original, zend_execute_data *execute_data,
+                        zval *return_value) noexcept;
 
 // Runs `original` for the caller's frame with the host's clock reads answering the mocked instant;
 // with `sleeps`, its sleeps and monotonic clock follow the mock clock too.

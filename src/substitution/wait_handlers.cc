@@ -2,6 +2,7 @@
 #include "src/substitution/wait_handlers.h"
 
 #include "src/clock/mocked_wait.h"
+#include "src/substitution/handlers.h"
 
 namespace warpkit {
 
@@ -14,20 +15,7 @@ void call_with_mocked_waits(zif_handler original, zend_execute_data *execute_dat
     now.monotonic_ns = 0;
     now.sleep_for = nullptr;
     now.waits = &mock_clock_waits;
-    now.frame = execute_data;
-    now.current = reinterpret_cast<const void *const *>(&EG(current_execute_data));
-    install_mocked_now(&now);
-    // As call_at_mocked_now(): a bailout must not leave the instant installed.
-    volatile bool bailed = false;
-    zend_try {
-        original(execute_data, return_value);
-    } zend_catch {
-        bailed = true;
-    } zend_end_try();
-    remove_mocked_now(&now);
-    if (bailed) {
-        zend_bailout();
-    }
+    run_with_installed(&now, original, execute_data, return_value);
 }
 
 void redirect_waits() noexcept

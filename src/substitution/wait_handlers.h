@@ -3,8 +3,7 @@
 // clock while "warpkit.mock_select" is on and the clock is mocked.
 #pragma once
 
-#include "src/clock/mock_clock.h"
-#include "src/substitution/rows.h"
+#include "src/substitution/handlers.h"
 
 namespace warpkit {
 
@@ -15,8 +14,7 @@ template <Row R>
 void ZEND_FASTCALL follow_waits(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!WARPKIT_G(mock_select) || !clock_is_mocked())) {
-        return reinterpret_cast<void(ZEND_FASTCALL *)(INTERNAL_FUNCTION_PARAMETERS) noexcept>(
-            original_handlers[R])(execute_data, return_value);
+        return original(R)(execute_data, return_value);
     }
     call_with_mocked_waits(original_handlers[R], execute_data, return_value);
 }
