@@ -68,23 +68,8 @@ final class ClockControl
     /** The instant a test freezes the shared clock at, and the file: its method's, else its class's. */
     public static function sharedFrozenInstantFor(string $class, string $method): ?SharedFreeze
     {
-        $scopes = [];
-        if ($method !== '' && \method_exists($class, $method)) {
-            $scopes[] = new \ReflectionMethod($class, $method);
-        }
-        for ($c = new \ReflectionClass($class); $c; $c = $c->getParentClass()) {
-            $scopes[] = $c;
-        }
-        foreach ($scopes as $scope) {
-            $attributes = $scope->getAttributes(SharedFreeze::class);
-            if ($attributes) {
-                return $attributes[0]->newInstance();
-            }
-            if (\preg_match('/^[ \t]*(?:\/\*\*|\*)[ \t]*@sharedFreeze[ \t]+(.+?)[ \t]*(?:\*\/)?$/m', (string) $scope->getDocComment(), $m)) {
-                return new SharedFreeze($m[1]);
-            }
-        }
-        return null;
+        $marker = self::markerFor($class, $method, SharedFreeze::class, 'sharedFreeze');
+        return \is_string($marker) ? new SharedFreeze($marker) : $marker;
     }
 
     /** A Unix timestamp, a DateTimeInterface, or a date text read by DateTimeImmutable. */
@@ -155,6 +140,16 @@ final class ClockControl
     /** The instant a test is frozen at: its method's #[Freeze] or @freeze, else its class's, else none. */
     public static function frozenInstantFor(string $class, string $method): int|string|null
     {
+        $marker = self::markerFor($class, $method, Freeze::class, 'freeze');
+        return $marker instanceof Freeze ? $marker->at : $marker;
+    }
+
+    /**
+     * A test's marker: the first #[$attribute] (as an instance) or @$tag (its text) of its method,
+     * else of its class or a parent class; null when there is none.
+     */
+    private static function markerFor(string $class, string $method, string $attribute, string $tag): object|string|null
+    {
         $scopes = [];
         if ($method !== '' && \method_exists($class, $method)) {
             $scopes[] = new \ReflectionMethod($class, $method);
@@ -163,11 +158,11 @@ final class ClockControl
             $scopes[] = $c;
         }
         foreach ($scopes as $scope) {
-            $attributes = $scope->getAttributes(Freeze::class);
+            $attributes = $scope->getAttributes($attribute);
             if ($attributes) {
-                return $attributes[0]->newInstance()->at;
+                return $attributes[0]->newInstance();
             }
-            if (\preg_match('/^[ \t]*(?:\/\*\*|\*)[ \t]*@freeze[ \t]+(.+?)[ \t]*(?:\*\/)?$/m', (string) $scope->getDocComment(), $m)) {
+            if (\preg_match('/^[ \t]*(?:\/\*\*|\*)[ \t]*@' . $tag . '[ \t]+(.+?)[ \t]*(?:\*\/)?$/m', (string) $scope->getDocComment(), $m)) {
                 return $m[1];
             }
         }
