@@ -4,28 +4,10 @@
 #include "src/clock/datetime_instant.h"
 #include "src/clock/state.h"
 #include "src/engine/host_call.h"
-#include "src/engine/host_classes.h"
 
 namespace warpkit {
 
 namespace {
-
-// An instant as freeze and travel take it: a DateTimeInterface, or what the engine makes of the
-// argument for an int parameter in the caller's mode (its notices and deprecations included).
-bool block_instant(zval *at, TimeValue *out)
-{
-    ZVAL_DEREF(at);
-    if (Z_TYPE_P(at) == IS_OBJECT) {
-        return ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(at), ce_DateTimeInterface) &&
-               instant_of_datetime(at, out);
-    }
-    zend_long sec;
-    if (!convert_int_argument(at, 1, &sec)) {
-        return false;
-    }
-    *out = {static_cast<int64_t>(sec), 0};
-    return true;
-}
 
 // REQUEST_TIME and REQUEST_TIME_FLOAT as $_SERVER showed them, to show again.
 class ShownRequestTime {
@@ -99,7 +81,7 @@ bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc,
 {
     TimeValue instant;
     bool ok = false;
-    guarded([&] { ok = block_instant(at, &instant); });
+    guarded([&] { ok = instant_of_argument(at, 1, &instant); });
     if (EG(exception)) {
         return false;
     }

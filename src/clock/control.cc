@@ -8,7 +8,6 @@
 #include "src/clock/mock_clock.h"
 #include "src/clock/request_time.h"
 #include "src/engine/host_call.h"
-#include "src/engine/host_classes.h"
 #include "src/native/host_clock.h"
 
 namespace warpkit {
@@ -43,18 +42,8 @@ bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out)
         }
         return false;
     }
-    zval *arg = ZEND_CALL_ARG(execute_data, 1);
-    if (Z_TYPE_P(arg) == IS_OBJECT) {
-        if (ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(arg), ce_DateTimeInterface) &&
-            instant_of_datetime(arg, out)) {
-            return true;
-        }
-    } else {
-        zend_long sec;
-        if (convert_int_argument(arg, 1, &sec)) {
-            *out = {static_cast<int64_t>(sec), 0};
-            return true;
-        }
+    if (instant_of_argument(ZEND_CALL_ARG(execute_data, 1), 1, out)) {
+        return true;
     }
     report(E_WARNING, kTimestampRefused);
     return false;

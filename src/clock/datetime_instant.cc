@@ -2,6 +2,7 @@
 #include "src/clock/datetime_instant.h"
 
 #include "src/engine/host_call.h"
+#include "src/engine/host_classes.h"
 
 namespace warpkit {
 
@@ -37,6 +38,21 @@ bool instant_of_datetime(zval *object, TimeValue *out)
         return false;
     }
     *out = timeval_normalize(Z_LVAL_P(timestamp.deref()), usec);
+    return true;
+}
+
+bool instant_of_argument(zval *arg, uint32_t arg_num, TimeValue *out)
+{
+    ZVAL_DEREF(arg);
+    if (Z_TYPE_P(arg) == IS_OBJECT) {
+        return ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(arg), ce_DateTimeInterface) &&
+               instant_of_datetime(arg, out);
+    }
+    zend_long sec;
+    if (!convert_int_argument(arg, arg_num, &sec)) {
+        return false;
+    }
+    *out = {static_cast<int64_t>(sec), 0};
     return true;
 }
 

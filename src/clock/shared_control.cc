@@ -9,7 +9,6 @@
 #include "src/clock/mock_clock.h"
 #include "src/clock/shared_clock.h"
 #include "src/engine/host_call.h"
-#include "src/engine/host_classes.h"
 
 extern "C" {
 #include "main/fopen_wrappers.h"
@@ -110,18 +109,8 @@ bool target_file(zend_string *file, char *out, bool quiet)
 // of the argument for an int parameter in the caller's mode.
 bool read_instant(zval *value, TimeValue *out)
 {
-    ZVAL_DEREF(value);
-    if (Z_TYPE_P(value) == IS_OBJECT) {
-        if (ce_DateTimeInterface && instanceof_function(Z_OBJCE_P(value), ce_DateTimeInterface) &&
-            instant_of_datetime(value, out)) {
-            return true;
-        }
-    } else {
-        zend_long sec;
-        if (convert_int_argument(value, 1, &sec)) {
-            *out = {static_cast<int64_t>(sec), 0};
-            return true;
-        }
+    if (instant_of_argument(value, 1, out)) {
+        return true;
     }
     report(E_WARNING, "This function accepts either (DateTimeInterface) OR (int) as arguments.");
     return false;
