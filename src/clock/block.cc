@@ -87,7 +87,7 @@ bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc,
     }
     if (!ok) {
         guarded([] {
-            report(E_WARNING, "This function accepts either (DateTimeInterface) OR (int) as arguments.");
+            report(E_WARNING, kInstantRefused);
         });
         RETVAL_FALSE;
         return false;

@@ -26,8 +26,6 @@ bool mock_clock_unavailable()
     return true;
 }
 
-constexpr const char *kTimestampRefused =
-    "This function accepts either (DateTimeInterface) OR (int) as arguments.";
 
 // The "timestamp" of freeze and travel, decided as the engine decides an internal function's
 // argument: exactly one, counted by the engine's own check; a DateTimeInterface in any mode;
@@ -38,14 +36,14 @@ bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out)
 {
     if (ZEND_NUM_ARGS() != 1) {
         if (!compat::refuse_argument_count(1, 1)) {
-            report(E_WARNING, kTimestampRefused);
+            report(E_WARNING, kInstantRefused);
         }
         return false;
     }
     if (instant_of_argument(ZEND_CALL_ARG(execute_data, 1), 1, out)) {
         return true;
     }
-    report(E_WARNING, kTimestampRefused);
+    report(E_WARNING, kInstantRefused);
     return false;
 }
 

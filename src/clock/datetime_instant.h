@@ -17,4 +17,8 @@ bool instant_of_datetime(zval *object, TimeValue *out);
 // its own, for anything the engine would refuse; may end the handler as instant_of_datetime() does.
 bool instant_of_argument(zval *arg, uint32_t arg_num, TimeValue *out);
 
+// The warning every control gives for an instant it refuses.
+constexpr const char *kInstantRefused =
+    "This function accepts either (DateTimeInterface) OR (int) as arguments.";
+
 }  // namespace warpkit

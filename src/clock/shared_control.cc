@@ -112,7 +112,7 @@ bool read_instant(zval *value, TimeValue *out)
     if (instant_of_argument(value, 1, out)) {
         return true;
     }
-    report(E_WARNING, "This function accepts either (DateTimeInterface) OR (int) as arguments.");
+    report(E_WARNING, kInstantRefused);
     return false;
 }
 
