@@ -97,13 +97,19 @@ cp "$root/tests/servers/shared/page.php" "$root/tests/servers/shared/readings.in
 chmod a+r "$servers_tmp/www/"*
 
 so_82=""
+clock_bin=""
 module_82() {
     [ -n "$so_82" ] && return 0
     local built
     built=$("$root/scripts/build.sh" 8.2 | tail -n 1) || return 1
-    # A copy others may read: the controller may run as another user than this one.
+    # Copies others may read, the module and the command: the controller may run as another user
+    # than this one, and the clone may sit in a folder only its owner can enter.
     so_82=$servers_tmp/warpkit-8.2.so
-    cp "$built" "$so_82" && chmod 644 "$so_82"
+    cp "$built" "$so_82" && chmod 644 "$so_82" || return 1
+    clock_bin=$servers_tmp/bin/warpkit-clock
+    mkdir -p "$servers_tmp/bin" && chmod 755 "$servers_tmp/bin" &&
+        cp "$root/bin/warpkit-clock" "$root/bin/warpkit-clock.php" "$servers_tmp/bin/" &&
+        chmod 755 "$clock_bin" && chmod 644 "$servers_tmp/bin/warpkit-clock.php"
 }
 
 # The shared clock of a leg: a folder of its own, 0755, owned by the user that moves the clock.
@@ -120,7 +126,7 @@ clock_init() {
     : > "$history"
 }
 clock() {
-    local run=(env "PHP=php8.2 -n -d extension=$so_82 -d date.timezone=UTC" "$root/bin/warpkit-clock" --file "$state_file" "$@")
+    local run=(env "PHP=php8.2 -n -d extension=$so_82 -d date.timezone=UTC" "$clock_bin" --file "$state_file" "$@")
     if [ -n "$clock_user" ]; then
         setpriv --reuid="$clock_user" --regid="$(id -gn "$clock_user")" --clear-groups "${run[@]}"
     else
@@ -390,7 +396,7 @@ browser_leg() {
     nginx_start "$name-nginx" "$FPM_PORT" || return 1
     local rc=0
     # The driver moves the clock with the command, as a test suite of its own would.
-    WARPKIT_CLOCK="$root/bin/warpkit-clock" WARPKIT_CLOCK_FILE=$state_file \
+    WARPKIT_CLOCK="$clock_bin" WARPKIT_CLOCK_FILE=$state_file \
         PHP="php8.2 -n -d extension=$so_82 -d date.timezone=UTC" \
         PLAYWRIGHT_CORE=$node_dir/node_modules/playwright-core CHROMIUM=$(command -v chromium) \
         node "$root/tests/servers/shared/browser.cjs" "http://127.0.0.1:$NGINX_PORT/page.php?show=1" || rc=1
