@@ -44,31 +44,35 @@ if test "$PHP_WARPKIT" != "no"; then
 
   dnl The layers, lowest first: each folder includes only from the folders listed before it.
   WARPKIT_SOURCES="
+    src/native/clock_state.cc
     src/native/host_clock.cc
     src/native/import_slots.cc
     src/native/timeval.cc
     src/native/travel.cc
-    src/native/wait_stand_ins.cc
+    src/native/waits.cc
     src/native/shared_state.cc
     src/native/shared_file.cc
     src/native/shared_follower.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/engine/installed_instants.cc
-    src/clock/block.cc
-    src/clock/control.cc
-    src/clock/datetime_instant.cc
-    src/clock/hrtime.cc
+    src/clock/real_clock.cc
+    src/clock/shared_clock.cc
     src/clock/mock_clock.cc
+    src/clock/hrtime.cc
+    src/clock/request_time.cc
+    src/clock/move.cc
     src/clock/mocked_sleep.cc
     src/clock/mocked_wait.cc
-    src/clock/request_time.cc
-    src/clock/shift.cc
-    src/clock/speed.cc
-    src/clock/state.cc
-    src/clock/shared_clock.cc
-    src/clock/shared_control.cc
+    src/clock/shared_moves.cc
+    src/clock/request.cc
+    src/controls/arguments.cc
+    src/controls/shift.cc
+    src/controls/clock_controls.cc
+    src/controls/blocks.cc
+    src/controls/shared_controls.cc
     src/substitution/handlers.cc
+    src/substitution/handler_table.cc
     src/substitution/install.cc
     src/substitution/rows.cc
     src/substitution/wait_handlers.cc
@@ -85,6 +89,7 @@ if test "$PHP_WARPKIT" != "no"; then
   PHP_ADD_BUILD_DIR($ext_builddir/src/native)
   PHP_ADD_BUILD_DIR($ext_builddir/src/engine)
   PHP_ADD_BUILD_DIR($ext_builddir/src/clock)
+  PHP_ADD_BUILD_DIR($ext_builddir/src/controls)
   PHP_ADD_BUILD_DIR($ext_builddir/src/substitution)
   PHP_ADD_BUILD_DIR($ext_builddir/src/module)
 fi

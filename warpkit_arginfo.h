@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d28e4fb70d41977bb9e0de1a8b137accbe3cd851 */
+ * Stub hash: d6f0b1aaaeda72f2ccda4b28b34130e0ece0dd1d */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, timestamp)
@@ -120,6 +120,8 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, timestamp, IS_MIXED, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+	ZEND_ARG_TYPE_MASK(0, expiresIn, MAY_BE_LONG|MAY_BE_DOUBLE|MAY_BE_NULL, "null")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, returnAtEnd, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 #define arginfo_warpkit_shared_travel arginfo_warpkit_shared_freeze
@@ -127,6 +129,8 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_scale, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_MASK(0, scale, MAY_BE_LONG|MAY_BE_DOUBLE, NULL)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, file, IS_STRING, 1, "null")
+	ZEND_ARG_TYPE_MASK(0, expiresIn, MAY_BE_LONG|MAY_BE_DOUBLE|MAY_BE_NULL, "null")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, returnAtEnd, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_shared_return, 0, 0, _IS_BOOL, 0)

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d28e4fb70d41977bb9e0de1a8b137accbe3cd851 */
+ * Stub hash: d6f0b1aaaeda72f2ccda4b28b34130e0ece0dd1d */
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_freeze, 0, 0, 1)
 	ZEND_ARG_INFO(0, timestamp)
@@ -101,6 +101,8 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_shared_freeze, 0, 0, 1)
 	ZEND_ARG_INFO(0, timestamp)
 	ZEND_ARG_INFO(0, file)
+	ZEND_ARG_INFO(0, expiresIn)
+	ZEND_ARG_INFO(0, returnAtEnd)
 ZEND_END_ARG_INFO()
 
 #define arginfo_warpkit_shared_travel arginfo_warpkit_shared_freeze
@@ -108,6 +110,8 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_shared_scale, 0, 0, 1)
 	ZEND_ARG_INFO(0, scale)
 	ZEND_ARG_INFO(0, file)
+	ZEND_ARG_INFO(0, expiresIn)
+	ZEND_ARG_INFO(0, returnAtEnd)
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_warpkit_shared_return, 0, 0, 0)

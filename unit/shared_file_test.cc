@@ -35,8 +35,8 @@ struct Folder {
 
 bool freeze_at(const SharedRead &, SharedState *after, void *context)
 {
-    after->mode = SHARED_FROZEN;
-    after->instant = *static_cast<TimeValue *>(context);
+    after->clock.mode = MODE_FROZEN;
+    after->clock.instant = *static_cast<TimeValue *>(context);
     return true;
 }
 
@@ -70,7 +70,7 @@ TEST(SharedFile, MissingThenWrittenThenEachWriteOneGenerationMore)
         const SharedRead got = read(dir.file());
         ASSERT_EQ(got.status, STATUS_FOLLOWED);
         EXPECT_EQ(got.state.generation, generation);
-        EXPECT_TRUE(got.state.instant == (TimeValue{static_cast<int64_t>(generation), 7}));
+        EXPECT_TRUE(got.state.clock.instant == (TimeValue{static_cast<int64_t>(generation), 7}));
     }
     struct stat st;
     ASSERT_EQ(stat(dir.file().c_str(), &st), 0);
@@ -196,7 +196,7 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
         while (!done.load()) {
             const SharedRead got = read(file);
             if (got.status == STATUS_FOLLOWED) {
-                if (got.state.instant.sec % 1000000 != got.state.instant.usec) {
+                if (got.state.clock.instant.sec % 1000000 != got.state.clock.instant.usec) {
                     torn.fetch_add(1);
                 }
                 seen.fetch_add(1);
@@ -207,7 +207,7 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
             SharedSnapshot copy;
             read_snapshot(&copy);
             if (copy.status == STATUS_FOLLOWED &&
-                copy.state.instant.sec % 1000000 != copy.state.instant.usec) {
+                copy.state.clock.instant.sec % 1000000 != copy.state.clock.instant.usec) {
                 torn.fetch_add(1);
             }
         }
@@ -255,7 +255,7 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
                 if (shared_copy_version() != kept) {
                     mocked = read_mocked_state(&state, &kept);
                     if ((kept & 1) != 0 ||
-                        (mocked && state.instant.sec % 1000000 != state.instant.usec)) {
+                        (mocked && state.clock.instant.sec % 1000000 != state.clock.instant.usec)) {
                         torn.fetch_add(1);
                     }
                 }
@@ -277,8 +277,8 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
     }
     EXPECT_EQ(torn.load(), 0);
     for (const SharedState &s : last) {
-        EXPECT_EQ(s.mode, SHARED_FROZEN);
-        EXPECT_EQ(s.instant, (TimeValue{kWrites * 1000000 + kWrites, kWrites}));
+        EXPECT_EQ(s.clock.mode, MODE_FROZEN);
+        EXPECT_EQ(s.clock.instant, (TimeValue{kWrites * 1000000 + kWrites, kWrites}));
     }
 
     const uint64_t following = shared_copy_version();

@@ -15,11 +15,11 @@ SharedState travelling()
 {
     SharedState s;
     s.generation = 41;
-    s.mode = SHARED_TRAVEL;
-    s.instant = {1330837567, 250000};
-    s.origin = {-5, 999999};
-    s.factor_num = 3;
-    s.factor_den = 2;
+    s.clock.mode = MODE_TRAVELLING;
+    s.clock.instant = {1330837567, 250000};
+    s.clock.origin = {-5, 999999};
+    s.clock.speed.num = 3;
+    s.clock.speed.den = 2;
     return s;
 }
 
@@ -39,11 +39,11 @@ TEST(SharedRecord, RoundTripsEveryField)
     SharedState out;
     ASSERT_EQ(decode_shared_record(record, sizeof record, &out), RecordCheck::OK);
     EXPECT_EQ(out.generation, in.generation);
-    EXPECT_EQ(out.mode, in.mode);
-    EXPECT_TRUE(out.instant == in.instant);
-    EXPECT_TRUE(out.origin == in.origin);
-    EXPECT_EQ(out.factor_num, 3);
-    EXPECT_EQ(out.factor_den, 2);
+    EXPECT_EQ(out.clock.mode, in.clock.mode);
+    EXPECT_TRUE(out.clock.instant == in.clock.instant);
+    EXPECT_TRUE(out.clock.origin == in.clock.origin);
+    EXPECT_EQ(out.clock.speed.num, 3);
+    EXPECT_EQ(out.clock.speed.den, 2);
     // Little-endian whatever the machine: the magic, then major 1.
     EXPECT_EQ(std::memcmp(record, "WKCLOCK\0\x01\x00", 10), 0);
 }
@@ -77,7 +77,7 @@ TEST(SharedRecord, HalfOfOneStateAndHalfOfAnotherIsDamaged)
     unsigned char a[kSharedRecordSize], b[kSharedRecordSize];
     SharedState other = travelling();
     other.generation = 42;
-    other.instant.sec += 86400;
+    other.clock.instant.sec += 86400;
     encode_shared_record(travelling(), a);
     encode_shared_record(other, b);
     for (size_t cut = 1; cut < kSharedRecordSize; ++cut) {
@@ -103,7 +103,7 @@ TEST(SharedRecord, GarbageAndNewerVersions)
 
     unsigned char record[kSharedRecordSize];
     encode_shared_record(travelling(), record);
-    record[8] = 2;  // major 2, of any size: refused as newer, not as damaged
+    record[8] = 3;  // major 3, of any size: refused as newer, not as damaged
     EXPECT_EQ(check(record, sizeof record), RecordCheck::NEWER_VERSION);
     EXPECT_EQ(check(record, 40), RecordCheck::NEWER_VERSION);
 }
@@ -114,18 +114,20 @@ TEST(SharedRecord, FieldsOutOfRangeAreDamagedEvenWithAGoodChecksum)
         const char *what;
         void (*spoil)(SharedState *);
     } cases[] = {
-        {"mode 3", [](SharedState *s) { s->mode = static_cast<SharedMode>(3); }},
-        {"usec 1e6", [](SharedState *s) { s->instant.usec = 1000000; }},
-        {"negative origin usec", [](SharedState *s) { s->origin.usec = -1; }},
-        {"negative speed", [](SharedState *s) { s->factor_num = -1; }},
-        {"denominator 0", [](SharedState *s) { s->factor_den = 0; }},
+        {"mode 3", [](SharedState *s) { s->clock.mode = static_cast<ClockMode>(3); }},
+        {"usec 1e6", [](SharedState *s) { s->clock.instant.usec = 1000000; }},
+        {"negative origin usec", [](SharedState *s) { s->clock.origin.usec = -1; }},
+        {"negative speed", [](SharedState *s) { s->clock.speed.num = -1; }},
+        {"denominator 0", [](SharedState *s) { s->clock.speed.den = 0; }},
+        {"a tick", [](SharedState *s) { s->clock.tick_usec = 1; }},
+        {"expiry usec 1e6", [](SharedState *s) { s->expiry = {5, 1000000}; }},
     };
     for (const Case &c : cases) {
         SharedState s = travelling();
         c.spoil(&s);
-        unsigned char record[kSharedRecordSize];
-        encode_shared_record(s, record);
-        EXPECT_EQ(check(record, sizeof record), RecordCheck::DAMAGED) << c.what;
+        unsigned char record[kSharedRecordMax];
+        const size_t size = encode_shared_record(s, record);
+        EXPECT_EQ(check(record, size), RecordCheck::DAMAGED) << c.what;
     }
 }
 
@@ -134,33 +136,67 @@ TEST(SharedInstant, ModesAndSpeeds)
     SharedState s;
     const TimeValue now = {2000, 500000};
     EXPECT_TRUE(shared_instant(s, now) == now);  // real
-    s.mode = SHARED_FROZEN;
-    s.instant = {100, 1};
+    s.clock.mode = MODE_FROZEN;
+    s.clock.instant = {100, 1};
     EXPECT_TRUE(shared_instant(s, now) == (TimeValue{100, 1}));
-    s.mode = SHARED_TRAVEL;
-    s.origin = {1990, 500000};  // ten seconds ago
-    s.factor_num = 10;
+    s.clock.mode = MODE_TRAVELLING;
+    s.clock.origin = {1990, 500000};  // ten seconds ago
+    s.clock.speed.num = 10;
     EXPECT_TRUE(shared_instant(s, now) == (TimeValue{200, 1}));
-    s.factor_num = 1;
-    s.factor_den = 4;
+    s.clock.speed.num = 1;
+    s.clock.speed.den = 4;
     EXPECT_TRUE(shared_instant(s, now) == (TimeValue{102, 500001}));
-    s.factor_num = 0;
+    s.clock.speed.num = 0;
     EXPECT_TRUE(shared_instant(s, now) == (TimeValue{100, 1}));
 }
 
-TEST(SharedInstant, SpeedsAsFractions)
+TEST(SharedInstant, FractionalSpeedsRoundDownAsTheProcessClockDoes)
 {
-    int64_t num, den;
-    ASSERT_TRUE(speed_as_fraction(0.5, &num, &den));
-    EXPECT_EQ(num, 1);
-    EXPECT_EQ(den, 2);
-    ASSERT_TRUE(speed_as_fraction(3600, &num, &den));
-    EXPECT_EQ(num, 3600);
-    EXPECT_EQ(den, 1);
-    ASSERT_TRUE(speed_as_fraction(0, &num, &den));
-    EXPECT_EQ(num, 0);
-    EXPECT_EQ(den, 1);
-    EXPECT_FALSE(speed_as_fraction(-0.5, &num, &den));
-    EXPECT_FALSE(speed_as_fraction(1e300, &num, &den));
-    EXPECT_FALSE(speed_as_fraction(__builtin_nan(""), &num, &den));
+    // Before the origin at half speed: -1 us of real time is -0.5 us, rounded down as a process's
+    // own travel rounds it, never towards zero.
+    SharedState s = travelling();
+    s.clock.speed = {1, 2};
+    const TimeValue before = timeval_sub(s.clock.origin, {0, 1});
+    EXPECT_TRUE(shared_instant(s, before) == timeval_sub(s.clock.instant, {0, 1}));
+    EXPECT_TRUE(shared_instant(s, before) == clock_instant(s.clock, before));
+    // A crafted numerator at the 64-bit limit saturates rather than overflowing.
+    s.clock.speed = {INT64_MAX, 3};
+    EXPECT_TRUE(shared_instant(s, {INT64_MAX, 0}) == (TimeValue{INT64_MAX, 999999}));
+}
+
+TEST(SharedRecord, AnExpiryIsFormatTwoAndReadsBack)
+{
+    unsigned char record[kSharedRecordMax];
+    SharedState without = travelling();
+    EXPECT_EQ(encode_shared_record(without, record), kSharedRecordSize);
+    EXPECT_EQ(record[8], 1);  // today's followers read it
+
+    SharedState with = travelling();
+    with.expiry = {1330837867, 5};
+    const size_t size = encode_shared_record(with, record);
+    ASSERT_EQ(size, kSharedRecordSizeExpiry);
+    EXPECT_EQ(record[8], 2);
+    SharedState out;
+    ASSERT_EQ(decode_shared_record(record, size, &out), RecordCheck::OK);
+    EXPECT_TRUE(shared_fields_equal(out, with));
+    // 2.0 at 1.0's size, and 2.0 that states no expiry, are no record.
+    EXPECT_EQ(check(record, kSharedRecordSize), RecordCheck::WRONG_SIZE);
+    for (size_t bit = 0; bit < size * 8; ++bit) {
+        unsigned char torn[kSharedRecordMax];
+        std::memcpy(torn, record, size);
+        torn[bit / 8] ^= static_cast<unsigned char>(1u << (bit % 8));
+        EXPECT_NE(check(torn, size), RecordCheck::OK) << "bit " << bit;
+    }
+}
+
+TEST(SharedInstant, AnExpiredStateShowsTheRealClock)
+{
+    SharedState s;
+    s.clock.mode = MODE_FROZEN;
+    s.clock.instant = {100, 0};
+    s.expiry = {2000, 0};
+    EXPECT_TRUE(shared_instant(s, {1999, 999999}) == (TimeValue{100, 0}));
+    EXPECT_TRUE(shared_instant(s, {2000, 0}) == (TimeValue{2000, 0}));
+    EXPECT_TRUE(shared_expired(s, {2000, 0}));
+    EXPECT_FALSE(shared_expired(s, {1999, 999999}));
 }

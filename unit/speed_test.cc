@@ -74,12 +74,25 @@ TEST(SpeedFraction, ReducedToAMillionthAtMost)
         {0.0, 0, 1},        {1.0, 1, 1},      {0.5, 1, 2},         {2.5, 5, 2},
         {0.1, 1, 10},       {1e-6, 1, 1000000}, {1e-7, 0, 1}, {1.0 / 3, 333333, 1000000},
         {3600.25, 14401, 4}, {9007199254740992.0, 9007199254740992, 1}, {1e300, kMax, 1},
+        // Beyond 9.2e12 a speed is kept whole (rounded), never a count of millionths that wrapped.
+        {1e13 + 0.5, 10000000000001, 1},
     };
     for (const Case &c : cases) {
         int64_t num = -1, den = -1;
         ASSERT_TRUE(speed_fraction(c.speed, &num, &den)) << c.speed;
         EXPECT_EQ(num, c.num) << c.speed;
         EXPECT_EQ(den, c.den) << c.speed;
+    }
+}
+
+TEST(SpeedFraction, LargeFractionalSpeedsStayPositiveAndClose)
+{
+    for (double speed : {9199999999999.5, 5e12 + 0.25, 9.2e12 - 0.75}) {
+        int64_t num = -1, den = -1;
+        ASSERT_TRUE(speed_fraction(speed, &num, &den)) << speed;
+        ASSERT_GT(num, 0) << speed;
+        ASSERT_GE(den, 1) << speed;
+        EXPECT_NEAR(static_cast<double>(num) / static_cast<double>(den), speed, speed * 1e-15) << speed;
     }
 }
 

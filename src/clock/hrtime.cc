@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/clock/hrtime.h"
 
-#include "src/native/host_clock.h"
 #include "src/clock/mock_clock.h"
+#include "src/native/host_clock.h"
 
 namespace warpkit {
 
@@ -47,16 +47,30 @@ bool hrtime_follows_mock() noexcept
     return clock_is_mocked() && WARPKIT_G(mock_sleep);
 }
 
+// What hrtime() would show now had the shared clock not moved: on the clock it went on from, the
+// time passed since then counts, up to this read.
+int64_t shown_before_shared_move() noexcept
+{
+    const ClockState &before = WARPKIT_G(hrtime_shared_clock);
+    if (before.mode != MODE_REAL && WARPKIT_G(mock_sleep)) {
+        return mocked_now_ns(with_shared_offset(clock_instant(before, read_real_clock())));
+    }
+    const int64_t real = real_monotonic_ns();
+    return within_lead(static_cast<__int128>(real) + WARPKIT_G(hrtime_offset_ns), real);
+}
+
 int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept
 {
     const bool follows = hrtime_follows_mock();
     const bool watching = hrtime_watches_shared();
-    if (watching && WARPKIT_G(mode) == MODE_REAL) {
-        // The shared clock moved since the last value shown: go on from that value.
+    if (watching && WARPKIT_G(clock).mode == MODE_REAL) {
+        // The shared clock moved since the last value shown: go on from what the clock it had
+        // shows now, so the time between that value and the move is not lost.
         const uint64_t publication = snapshot_publication();
         if (publication != WARPKIT_G(hrtime_shared_seen)) {
-            WARPKIT_G(hrtime_shared_seen) = publication;
-            WARPKIT_G(hrtime_held_ns) = WARPKIT_G(hrtime_last_ns);
+            const int64_t before = shown_before_shared_move();
+            WARPKIT_G(hrtime_held_ns) =
+                before > WARPKIT_G(hrtime_last_ns) ? before : WARPKIT_G(hrtime_last_ns);
             hrtime_clock_moved();
         }
     }
@@ -85,6 +99,11 @@ void hrtime_clock_moved() noexcept
 {
     const int64_t held = WARPKIT_G(hrtime_held_ns);
     WARPKIT_G(hrtime_shared_seen) = snapshot_publication();
+    ClockState shared;
+    if (!shared_mocked_state(&shared)) {
+        shared = ClockState{};
+    }
+    WARPKIT_G(hrtime_shared_clock) = shared;
     if (held > WARPKIT_G(hrtime_last_ns)) {
         WARPKIT_G(hrtime_last_ns) = held;
     }

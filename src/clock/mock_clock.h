@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// The mock clock: what instant PHP code sees now.
+// The mock clock: what instant PHP code sees now, the request's own clock over the shared one.
 #pragma once
 
 #include <atomic>
 
+#include "src/clock/real_clock.h"
 #include "src/clock/shared_clock.h"
 #include "src/engine/globals.h"
 
 namespace warpkit {
-
-TimeValue read_real_clock() noexcept;
 
 // One load decides the real clock: clock_attention counts the threads that have a mocked clock
 // of their own (while none has, no handler needs to look at its own thread's state, on
@@ -20,14 +19,16 @@ inline bool clock_is_mocked() noexcept
     if (EXPECTED(seen == 0)) {
         return false;
     }
-    if ((seen & kMockedThreads) != 0 && WARPKIT_G(mode) != MODE_REAL) {
+    if ((seen & kMockedThreads) != 0 && WARPKIT_G(clock).mode != MODE_REAL) {
         return true;
     }
     return shared_clock_is_mocked(seen);
 }
 
-// Sets the calling thread's clock mode, keeping count of the threads that are mocked.
-void set_clock_mode(ClockMode mode) noexcept;
+// Puts the request's own clock in `state`, keeping count of the threads that are mocked. Only
+// move_clock() and the end of a block that bailed out call it: every other change of the clock
+// is the passing of mocked time.
+void put_clock_state(const ClockState &state) noexcept;
 
 // The mocked instant when the real clock shows `now`: the request's own mock, else the shared
 // clock's (the real clock where that is real).
@@ -36,6 +37,13 @@ TimeValue mock_instant(const TimeValue &now) noexcept;
 // The mocked instant now.
 TimeValue mock_now() noexcept;
 
-}  // namespace warpkit
+// After a reader answered from the mock clock: a frozen clock with a tick moves on by it.
+inline void tick_after_answer() noexcept
+{
+    ClockState &clock = WARPKIT_G(clock);
+    if (UNEXPECTED(clock.tick_usec != 0) && clock.mode == MODE_FROZEN) {
+        clock.instant = timeval_add(clock.instant, {0, clock.tick_usec});
+    }
+}
 
-ZEND_FUNCTION(warpkit_time);
+}  // namespace warpkit

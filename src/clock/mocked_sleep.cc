@@ -41,13 +41,8 @@ int sleep_real_part(const struct timespec *req, int64_t num, int64_t den, __int1
 // the request's offset from the shared instant, which no other process sees.
 void move_on(const TimeValue &by, bool own) noexcept
 {
-    if (!own) {
-        WARPKIT_G(shared_offset) = timeval_add(WARPKIT_G(shared_offset), by);
-    } else if (WARPKIT_G(mode) == MODE_FROZEN) {
-        WARPKIT_G(frozen_time) = timeval_add(WARPKIT_G(frozen_time), by);
-    } else {
-        WARPKIT_G(travel_base) = timeval_add(WARPKIT_G(travel_base), by);
-    }
+    TimeValue &moved = own ? WARPKIT_G(clock).instant : WARPKIT_G(shared_offset);
+    moved = timeval_add(moved, by);
 }
 
 }  // namespace
@@ -65,16 +60,13 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
 
     // The speed of the clock the request sees: its own, else the shared clock's (the real
     // clock's, 1, when that has just gone back to real).
-    const bool own = WARPKIT_G(mode) != MODE_REAL;
-    bool standing = own && WARPKIT_G(mode) == MODE_FROZEN;
-    int64_t num = WARPKIT_G(scaling_factor), den = WARPKIT_G(speed_divisor);
-    SharedState shared;
-    if (!own) {
-        const bool mocked = shared_mocked_state(&shared);
-        standing = mocked && shared.mode == SHARED_FROZEN;
-        num = mocked ? shared.factor_num : 1;
-        den = mocked ? shared.factor_den : 1;
+    ClockState clock = WARPKIT_G(clock);
+    const bool own = clock.mode != MODE_REAL;
+    if (!own && !shared_mocked_state(&clock)) {
+        clock = ClockState{};
     }
+    const bool standing = clock.mode == MODE_FROZEN;
+    const int64_t num = clock.speed.num, den = clock.speed.den;
     int result = 0;
     int error = 0;
     if (standing) {

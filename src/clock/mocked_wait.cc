@@ -11,7 +11,7 @@ namespace {
 
 bool stands_still() noexcept
 {
-    return WARPKIT_G(mode) == MODE_FROZEN || WARPKIT_G(scaling_factor) == 0;
+    return WARPKIT_G(clock).mode == MODE_FROZEN || WARPKIT_G(clock).speed.num == 0;
 }
 
 int64_t real_wait_us(MockedNow *now, int64_t asked_us) noexcept
@@ -20,7 +20,7 @@ int64_t real_wait_us(MockedNow *now, int64_t asked_us) noexcept
     if (stands_still()) {
         return asked_us < kFrozenSliceUs ? asked_us : kFrozenSliceUs;
     }
-    return real_span_us(asked_us, WARPKIT_G(scaling_factor), WARPKIT_G(speed_divisor));
+    return real_span_us(asked_us, WARPKIT_G(clock).speed.num, WARPKIT_G(clock).speed.den);
 }
 
 void waited(MockedNow *now, int64_t asked_us, bool timed_out) noexcept
@@ -28,13 +28,13 @@ void waited(MockedNow *now, int64_t asked_us, bool timed_out) noexcept
     if (timed_out) {
         // now->instant is the mocked instant the call started at.
         const TimeValue target = timeval_add(now->instant, {0, asked_us});
-        if (WARPKIT_G(mode) == MODE_FROZEN) {
-            WARPKIT_G(frozen_time) = target;
+        ClockState &clock = WARPKIT_G(clock);
+        if (clock.mode == MODE_FROZEN) {
+            clock.instant = target;
         } else {
             const TimeValue shown = mock_now();
             if (shown < target) {
-                WARPKIT_G(travel_base) =
-                    timeval_add(WARPKIT_G(travel_base), timeval_sub(target, shown));
+                clock.instant = timeval_add(clock.instant, timeval_sub(target, shown));
             }
         }
     }

@@ -53,9 +53,7 @@ void discard(zval *saved) noexcept
     }
 }
 
-}  // namespace
-
-void update_request_time(const TimeValue &instant) noexcept
+void show_request_time(const TimeValue &instant) noexcept
 {
     zval *server = server_array(true);
     if (!server) {
@@ -88,6 +86,81 @@ void discard_saved_request_time() noexcept
 {
     discard(&WARPKIT_G(orig_request_time));
     discard(&WARPKIT_G(orig_request_time_float));
+}
+
+}  // namespace
+
+ShownRequestTime::ShownRequestTime() noexcept
+{
+    ZVAL_UNDEF(&time_);
+    ZVAL_UNDEF(&time_float_);
+    if (zval *server = server_array(false)) {
+        if (zval *value = zend_hash_str_find(Z_ARRVAL_P(server), ZEND_STRL("REQUEST_TIME"))) {
+            ZVAL_COPY_DEREF(&time_, value);
+        }
+        if (zval *value = zend_hash_str_find(Z_ARRVAL_P(server), ZEND_STRL("REQUEST_TIME_FLOAT"))) {
+            ZVAL_COPY_DEREF(&time_float_, value);
+        }
+    }
+}
+
+ShownRequestTime::~ShownRequestTime()
+{
+    zval_ptr_dtor(&time_);
+    zval_ptr_dtor(&time_float_);
+}
+
+void ShownRequestTime::show_again() const noexcept
+{
+    zval *server = server_array(false);
+    if (!server) {
+        return;
+    }
+    zval copy;
+    if (!Z_ISUNDEF(time_)) {
+        ZVAL_COPY(&copy, &time_);
+        store(server, ZEND_STRL("REQUEST_TIME"), &copy);
+    }
+    if (!Z_ISUNDEF(time_float_)) {
+        ZVAL_COPY(&copy, &time_float_);
+        store(server, ZEND_STRL("REQUEST_TIME_FLOAT"), &copy);
+    }
+}
+
+void request_time_after_move(const ClockState &clock, const ShownRequestTime *shown) noexcept
+{
+    if (!WARPKIT_G(sync_request_time)) {
+        return;
+    }
+    if (clock.mode == MODE_REAL) {
+        restore_request_time();
+        if (WARPKIT_G(request_start_shared)) {
+            show_request_time(WARPKIT_G(request_start_instant));
+        }
+    } else if (shown) {
+        shown->show_again();
+    } else {
+        // The instant the clock was moved to: a travel's at its origin.
+        show_request_time(clock.instant);
+    }
+}
+
+void request_time_at_shared_start(const TimeValue &instant) noexcept
+{
+    if (!WARPKIT_G(sync_request_time)) {
+        return;
+    }
+    show_request_time(instant);
+    WARPKIT_G(request_start_shared) = true;
+    WARPKIT_G(request_start_instant) = instant;
+}
+
+void request_time_at_end() noexcept
+{
+    WARPKIT_G(request_start_shared) = false;
+    restore_request_time();
+    // A value that could not be put back ($_SERVER gone) must not leak into the next request.
+    discard_saved_request_time();
 }
 
 }  // namespace warpkit

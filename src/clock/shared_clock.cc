@@ -8,9 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "src/clock/hrtime.h"
-#include "src/clock/mock_clock.h"
-#include "src/clock/request_time.h"
 
 namespace warpkit {
 
@@ -85,16 +82,17 @@ bool attend_shared_clock(uint32_t seen) noexcept
 void read_shared_seen() noexcept
 {
     uint64_t version;
-    SharedState &seen = WARPKIT_G(shared_seen_state);
+    SharedState seen;
     if (!read_mocked_state(&seen, &version)) {
-        seen.mode = SHARED_REAL;
+        seen.clock.mode = MODE_REAL;
     }
+    WARPKIT_G(shared_seen_state) = seen.clock;
     WARPKIT_G(shared_seen_version) = version;
 }
 
-bool shared_mocked_state(SharedState *out) noexcept
+bool shared_mocked_state(ClockState *out) noexcept
 {
-    if (shared_seen_mode() == SHARED_REAL) {
+    if (shared_seen_mode() == MODE_REAL) {
         return false;
     }
     *out = WARPKIT_G(shared_seen_state);
@@ -103,15 +101,15 @@ bool shared_mocked_state(SharedState *out) noexcept
 
 TimeValue shared_instant_at(const TimeValue &now) noexcept
 {
-    if (shared_seen_mode() == SHARED_REAL) {
+    if (shared_seen_mode() == MODE_REAL) {
         return now;
     }
-    return with_shared_offset(shared_instant(WARPKIT_G(shared_seen_state), now));
+    return with_shared_offset(clock_instant(WARPKIT_G(shared_seen_state), now));
 }
 
 TimeValue shared_moving_now() noexcept
 {
-    if (shared_seen_mode() == SHARED_REAL) {
+    if (shared_seen_mode() == MODE_REAL) {
         return read_real_clock();
     }
     return shared_instant_at(read_real_clock());
@@ -129,26 +127,12 @@ void shared_clock_startup() noexcept
 
 void shared_clock_request_start() noexcept
 {
+    WARPKIT_G(shared_offset) = {0, 0};
     if (!following_shared_file()) {
         return;
     }
     check_shared_file_now();
     report_refusals();
-    WARPKIT_G(shared_offset) = {0, 0};
-    hrtime_request_start();
-    SharedState state;
-    if (WARPKIT_G(sync_request_time) && shared_mocked_state(&state)) {
-        const TimeValue start = shared_now();
-        update_request_time(start);
-        WARPKIT_G(request_start_shared) = true;
-        WARPKIT_G(request_start_instant) = start;
-    }
-}
-
-void shared_clock_request_end() noexcept
-{
-    WARPKIT_G(shared_offset) = {0, 0};
-    WARPKIT_G(request_start_shared) = false;
 }
 
 void shared_clock_shutdown() noexcept
@@ -177,26 +161,29 @@ void shared_clock_info() noexcept
                 std::snprintf(state, sizeof state, "real (refused: the file %s)",
                               refusal_text(snapshot.reason));
                 break;
-            default:
-                if (s.mode == SHARED_FROZEN) {
+            default: {
+                const ClockState &c = s.clock;
+                const char *expired = snapshot.expired ? " (expired)" : "";
+                if (c.mode == MODE_FROZEN) {
                     std::snprintf(state, sizeof state, "frozen at @%lld.%06lld, generation %llu",
-                                  static_cast<long long>(s.instant.sec),
-                                  static_cast<long long>(s.instant.usec),
+                                  static_cast<long long>(c.instant.sec),
+                                  static_cast<long long>(c.instant.usec),
                                   static_cast<unsigned long long>(s.generation));
-                } else if (s.mode == SHARED_TRAVEL) {
+                } else if (c.mode == MODE_TRAVELLING) {
                     std::snprintf(state, sizeof state,
                                   "travelling from @%lld.%06lld at %lld/%lld since @%lld.%06lld, generation %llu",
-                                  static_cast<long long>(s.instant.sec),
-                                  static_cast<long long>(s.instant.usec),
-                                  static_cast<long long>(s.factor_num),
-                                  static_cast<long long>(s.factor_den),
-                                  static_cast<long long>(s.origin.sec),
-                                  static_cast<long long>(s.origin.usec),
+                                  static_cast<long long>(c.instant.sec),
+                                  static_cast<long long>(c.instant.usec),
+                                  static_cast<long long>(c.speed.num),
+                                  static_cast<long long>(c.speed.den),
+                                  static_cast<long long>(c.origin.sec),
+                                  static_cast<long long>(c.origin.usec),
                                   static_cast<unsigned long long>(s.generation));
                 } else {
-                    std::snprintf(state, sizeof state, "real, generation %llu",
+                    std::snprintf(state, sizeof state, "real%s, generation %llu", expired,
                                   static_cast<unsigned long long>(s.generation));
                 }
+            }
         }
         php_info_print_table_row(2, "Shared clock state", state);
         php_info_print_table_row(2, "Shared clock refresh",

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // The shared clock as this process follows it (docs/shared-clock.md): what a reader shows while
-// its own request has not mocked its own clock, and what the request start and end do about it.
+// its own request has not mocked its own clock.
 #pragma once
 
+#include "src/clock/real_clock.h"
 #include "src/engine/globals.h"
 #include "src/native/shared_follower.h"
 
@@ -28,7 +29,7 @@ void read_shared_seen() noexcept;
 // the state is followed and mocked: one load of the process copy's version while it is unchanged,
 // the whole copy read again after a change (consistently: one state, never parts of two). Not
 // following any file, the process copy is off (real).
-inline SharedMode shared_seen_mode() noexcept
+inline ClockMode shared_seen_mode() noexcept
 {
     if (UNEXPECTED(WARPKIT_G(shared_seen_version) != shared_copy_version())) {
         read_shared_seen();
@@ -56,22 +57,23 @@ TimeValue shared_moving_now() noexcept;
 // The same now; the real clock is read only when needed. Frozen: this thread's copy.
 inline TimeValue shared_now() noexcept
 {
-    if (EXPECTED(shared_seen_mode() == SHARED_FROZEN)) {
+    if (EXPECTED(shared_seen_mode() == MODE_FROZEN)) {
         return with_shared_offset(WARPKIT_G(shared_seen_state).instant);
     }
     return shared_moving_now();
 }
 
-// The followed state, when it is mocked (frozen or travelling); false otherwise.
-bool shared_mocked_state(SharedState *out) noexcept;
+// The followed clock, when it is mocked (frozen or travelling); false otherwise.
+bool shared_mocked_state(ClockState *out) noexcept;
 
-// Startup (after the settings), request start and end, shutdown, the information page's rows
-// (where a file is followed).
+// Startup (after the settings), shutdown, the information page's rows (where a file is followed).
 void shared_clock_startup() noexcept;
-void shared_clock_request_start() noexcept;
-void shared_clock_request_end() noexcept;
 void shared_clock_shutdown() noexcept;
 void shared_clock_info() noexcept;
+
+// A request starts: the file is looked at now, refusals not reported yet are, and the request's
+// sleeps have added nothing yet.
+void shared_clock_request_start() noexcept;
 
 // The trusted owners the settings name.
 const TrustedOwners &shared_clock_owners() noexcept;

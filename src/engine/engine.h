@@ -26,6 +26,7 @@ extern "C" {
 #include "ext/date/php_date.h"
 #include "Zend/zend_exceptions.h"
 #include "Zend/zend_interfaces.h"
+#include "main/fopen_wrappers.h"
 }
 #pragma GCC diagnostic pop
 

@@ -5,18 +5,8 @@
 #pragma once
 
 #include "src/engine/engine.h"
+#include "src/native/clock_state.h"
 #include "src/native/shared_state.h"
-#include "src/native/timeval.h"
-
-namespace warpkit {
-
-enum ClockMode : int32_t {
-    MODE_REAL = 0,
-    MODE_FROZEN = 1,
-    MODE_TRAVEL = 2,
-};
-
-}  // namespace warpkit
 
 ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // Settings; the engine writes them from php.ini when it registers them.
@@ -24,14 +14,10 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     zend_long sync_request_time = 1;  // "warpkit.sync_request_time"
     warpkit_ini_bool mock_sleep = 0;  // "warpkit.mock_sleep"
 
-    // The mock clock.
-    warpkit::ClockMode mode = warpkit::MODE_REAL;
-    warpkit::TimeValue frozen_time = {0, 0};
-    warpkit::TimeValue travel_origin = {0, 0};  // real instant the current travel started at
-    warpkit::TimeValue travel_base = {0, 0};    // mocked instant at that start; kept whole rather
-                                                // than as an offset from origin, which overflows
-                                                // near the 64-bit limits
-    int64_t scaling_factor = 1;
+    // The request's own clock; the travel's instant is kept whole rather than as an offset from
+    // its origin, which overflows near the 64-bit limits. Changed only by move_clock() and by the
+    // passing of mocked time (ticks, mocked sleeps and waits).
+    warpkit::ClockState clock;
 
     // REQUEST_TIME and REQUEST_TIME_FLOAT saved by the first update; undefined when none is held.
     zval orig_request_time = {};
@@ -46,10 +32,6 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
 
     bool bailout_pending = false;  // a host call bailed out; unwinding our frames before re-raising
 
-    // The travelling clock's speed is scaling_factor / speed_divisor: 1 for whole factors.
-    int64_t speed_divisor = 1;
-    // What every answer of a reader moves a frozen clock on by, in microseconds; 0: no tick.
-    int64_t tick_usec = 0;
     warpkit_ini_bool mock_select = 0;  // "warpkit.mock_select"
 
     // The shared clock (docs/shared-clock.md). Settings, fixed at system level:
@@ -61,15 +43,20 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     warpkit::TimeValue shared_offset = {0, 0};
     bool request_start_shared = false;
     warpkit::TimeValue request_start_instant = {0, 0};
+    // The shared clock files this request puts back to real when it ends, and the generation it
+    // wrote to each (shared_moves.cc); the paths are malloc()ed.
+    char *return_at_end_paths[4] = {};
+    uint64_t return_at_end_generations[4] = {};
     // hrtime() while it watches the shared clock: the value it showed last, and the copy of the
-    // shared state it went on from.
+    // shared state it went on from (its publication and its clock).
     int64_t hrtime_last_ns = 0;
     uint64_t hrtime_shared_seen = 0;
+    warpkit::ClockState hrtime_shared_clock;
     // The shared state as this thread last read it from the process's copy (real unless followed
     // and mocked), and the copy's version it was read at: while the version is unchanged, readers
     // answer from it (the copy's versions are even only: the odd default matches none).
     uint64_t shared_seen_version = UINT64_MAX;
-    warpkit::SharedState shared_seen_state;
+    warpkit::ClockState shared_seen_state;
 ZEND_END_MODULE_GLOBALS(warpkit)
 
 ZEND_EXTERN_MODULE_GLOBALS(warpkit)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/module/classes.h"
 
-#include "src/clock/control.h"
+#include "src/controls/controls.h"
 #include "src/engine/host_classes.h"
 #include "src/module/arginfo.h"
 #include "src/substitution/handlers.h"

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "src/clock/hrtime.h"
-#include "src/clock/mock_clock.h"
-#include "src/clock/request_time.h"
-#include "src/engine/host_call.h"
+#include "src/clock/request.h"
 #include "src/clock/shared_clock.h"
+#include "src/clock/shared_moves.h"
+#include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
 #include "src/engine/installed_instants.h"
+#include "src/module/classes.h"
+#include "src/module/settings.h"
 #include "src/native/host_clock.h"
 #include "src/native/import_slots.h"
-#include "src/module/classes.h"
 #include "src/substitution/install.h"
 
 namespace warpkit {
@@ -59,7 +59,7 @@ warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept
     ZEND_TSRMLS_CACHE_UPDATE();
     WARPKIT_G(bailout_pending) = false;
     forget_installed_instants();
-    shared_clock_request_start();
+    clock_request_start();
     return SUCCESS;
 }
 
@@ -70,16 +70,9 @@ warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept
     // Whatever ended the request (a fatal error with a fiber suspended inside a mocked call), no
     // instant of it stays installed.
     forget_installed_instants();
-    restore_request_time();
-    // A value that could not be put back ($_SERVER gone) must not leak into the next request.
-    discard_saved_request_time();
-    hrtime_clock_will_move();
-    set_clock_mode(MODE_REAL);
-    WARPKIT_G(scaling_factor) = 1;
-    WARPKIT_G(speed_divisor) = 1;
-    WARPKIT_G(tick_usec) = 0;
-    hrtime_clock_moved();
-    shared_clock_request_end();
+    clock_request_end();
+    // Shared clocks this request asked to put back, after exit(), a fatal error or a timeout too.
+    shared_returns_at_end();
     return SUCCESS;
 }
 

@@ -12,8 +12,4 @@ warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept;
 warpkit_hook_result warpkit_rshutdown(int type, int module_number) noexcept;
 void warpkit_minfo(zend_module_entry *zend_module) noexcept;
 
-// The php.ini settings.
-void register_settings(int module_number) noexcept;
-void unregister_settings(int module_number) noexcept;
-
 }  // namespace warpkit

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // The php.ini settings: mock_sleep and mock_select, which a script may change, and the others,
 // fixed at system level.
+#include "src/module/settings.h"
+
 #include "src/clock/hrtime.h"
-#include "src/module/lifecycle.h"
 
 namespace warpkit {
 

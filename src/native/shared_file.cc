@@ -133,7 +133,7 @@ SharedRead read_open_file(int fd, const char *path, const TrustedOwners &owners,
         return refused(folder);
     }
     // One byte more than a record: a longer file is not a record either.
-    unsigned char buffer[kSharedRecordSize + 1];
+    unsigned char buffer[kSharedRecordMax + 1];
     const ssize_t size = read_whole(fd, buffer, sizeof buffer);
     if (size < 0) {
         return refused(REFUSED_CANNOT_OPEN);
@@ -185,7 +185,7 @@ bool write_all(int fd, const unsigned char *data, size_t size) noexcept
 
 // Writes the record to a new file beside `path` and renames it over; false with errno and the
 // step that failed.
-bool replace_file(const char *path, const unsigned char *record, const char **step) noexcept
+bool replace_file(const char *path, const unsigned char *record, size_t size, const char **step) noexcept
 {
     char folder[PATH_MAX];
     char temporary[PATH_MAX];
@@ -204,7 +204,7 @@ bool replace_file(const char *path, const unsigned char *record, const char **st
     }
     bool ok = fchmod(fd, 0644) == 0;
     *step = "write the temporary file";
-    ok = ok && write_all(fd, record, kSharedRecordSize);
+    ok = ok && write_all(fd, record, size);
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -315,9 +315,9 @@ WriteOutcome update_shared_file(const char *path, const TrustedOwners &owners, S
     } else {
         outcome.state.generation =
             before.status == STATUS_FOLLOWED ? before.state.generation + 1 : 1;
-        unsigned char record[kSharedRecordSize];
-        encode_shared_record(outcome.state, record);
-        outcome.written = replace_file(path, record, &outcome.failed_step);
+        unsigned char record[kSharedRecordMax];
+        const size_t size = encode_shared_record(outcome.state, record);
+        outcome.written = replace_file(path, record, size, &outcome.failed_step);
         if (outcome.written) {
             outcome.failed_step = nullptr;
         } else {

@@ -29,18 +29,39 @@ clockid_t poll_clock = CLOCK_MONOTONIC;
 pthread_mutex_t refresh_mutex = PTHREAD_MUTEX_INITIALIZER;  // one refresher at a time
 FileIdentity identity;                                      // under refresh_mutex
 bool identity_settled = false;                              // under refresh_mutex
+SharedRead last_read;                                       // under refresh_mutex
+bool expiry_pending = false;                                // under refresh_mutex
 std::atomic<int64_t> last_refresh_ns{INT64_MIN / 2};
 
 // The copy, under the sequence lock shared_copy_sequence (written under refresh_mutex).
 std::atomic<uint64_t> &sequence = shared_copy_sequence;
+// One atomic per field of the state, made from the record's list: copying a whole struct under
+// the sequence lock would be a data race.
 struct AtomicState {
     std::atomic<uint32_t> status{STATUS_OFF};
     std::atomic<uint32_t> reason{REFUSED_NONE};
-    std::atomic<uint64_t> generation{0};
-    std::atomic<uint32_t> mode{SHARED_REAL};
-    std::atomic<int64_t> instant_sec{0}, instant_usec{0}, origin_sec{0}, origin_usec{0};
-    std::atomic<int64_t> factor_num{1}, factor_den{1};
+    std::atomic<bool> expired{false};
+#define WARPKIT_FIELD_ATOMIC(type, name, member, offset) std::atomic<type> name{};
+    WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_ATOMIC)
+#undef WARPKIT_FIELD_ATOMIC
 } copy;
+
+// The state's fields stored with release, loaded with acquire.
+void store_state(const SharedState &from) noexcept
+{
+#define WARPKIT_FIELD_STORE(type, name, member, offset) \
+    copy.name.store(static_cast<type>(from.member), std::memory_order_release);
+    WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_STORE)
+#undef WARPKIT_FIELD_STORE
+}
+
+void load_state(SharedState *to) noexcept
+{
+#define WARPKIT_FIELD_LOAD(type, name, member, offset) \
+    to->member = static_cast<decltype(to->member)>(copy.name.load(std::memory_order_acquire));
+    WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_LOAD)
+#undef WARPKIT_FIELD_LOAD
+}
 
 std::atomic<uint32_t> reported{0};
 std::atomic<uint32_t> unreported{0};
@@ -58,38 +79,32 @@ int64_t ns_on(clockid_t clock) noexcept
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-bool same(const SharedRead &read, const SharedSnapshot &now) noexcept
+bool same(const SharedRead &read, bool expired, const SharedSnapshot &now) noexcept
 {
-    const SharedState &a = read.state;
-    const SharedState &b = now.state;
-    return read.status == now.status && read.reason == now.reason &&
-           a.generation == b.generation && a.mode == b.mode && a.instant == b.instant &&
-           a.origin == b.origin && a.factor_num == b.factor_num && a.factor_den == b.factor_den;
+    return read.status == now.status && read.reason == now.reason && expired == now.expired &&
+           shared_fields_equal(read.state, now.state);
 }
 
-void publish(const SharedRead &read) noexcept
+// An expired state is published as it is, but real: readers never look at the expiry.
+void publish(SharedRead read, bool expired = false) noexcept
 {
+    if (expired) {
+        read.state.clock.mode = MODE_REAL;
+    }
     SharedSnapshot now;
     read_snapshot(&now);
-    if (!same(read, now)) {
+    if (!same(read, expired, now)) {
         // Each field stored with release after the odd sequence, read with acquire before the
         // sequence is read again: a reader that sees any new field sees the odd sequence too.
         const uint64_t s = sequence.load(std::memory_order_relaxed);
         sequence.store(s + 1, std::memory_order_relaxed);
-        const auto r = std::memory_order_release;
-        copy.status.store(read.status, r);
-        copy.reason.store(read.reason, r);
-        copy.generation.store(read.state.generation, r);
-        copy.mode.store(read.state.mode, r);
-        copy.instant_sec.store(read.state.instant.sec, r);
-        copy.instant_usec.store(read.state.instant.usec, r);
-        copy.origin_sec.store(read.state.origin.sec, r);
-        copy.origin_usec.store(read.state.origin.usec, r);
-        copy.factor_num.store(read.state.factor_num, r);
-        copy.factor_den.store(read.state.factor_den, r);
+        copy.status.store(read.status, std::memory_order_release);
+        copy.reason.store(read.reason, std::memory_order_release);
+        copy.expired.store(expired, std::memory_order_release);
+        store_state(read.state);
         sequence.store(s + 2, std::memory_order_release);
     }
-    const bool mocked = read.status == STATUS_FOLLOWED && read.state.mode != SHARED_REAL;
+    const bool mocked = read.status == STATUS_FOLLOWED && read.state.clock.mode != MODE_REAL;
     if (mocked) {
         clock_attention.fetch_or(kSharedMocked, std::memory_order_release);
     } else {
@@ -104,16 +119,35 @@ void publish(const SharedRead &read) noexcept
     }
 }
 
+TimeValue real_now() noexcept
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
+}
+
 // Under refresh_mutex.
 void refresh_locked() noexcept
 {
     last_refresh_ns.store(ns_on(poll_clock), std::memory_order_relaxed);
-    if (identity_settled && unchanged_since(path, identity)) {
+    // An unchanged file is not read again; a mocked state with an expiry is still looked at until
+    // it has expired, and is published real from then on.
+    const bool unchanged = identity_settled && unchanged_since(path, identity);
+    if (unchanged && !expiry_pending) {
         return;
     }
-    const SharedRead read = read_shared_file(path, owners, &identity);
-    identity_settled = !identity.exists || ns_on(CLOCK_REALTIME) - identity.ctime_ns > kSettledAfterNs;
-    publish(read);
+    if (!unchanged) {
+        last_read = read_shared_file(path, owners, &identity);
+        identity_settled =
+            !identity.exists || ns_on(CLOCK_REALTIME) - identity.ctime_ns > kSettledAfterNs;
+    }
+    const bool mocked = last_read.status == STATUS_FOLLOWED && last_read.state.clock.mode != MODE_REAL;
+    const bool expired = mocked && shared_expired(last_read.state, real_now());
+    expiry_pending = mocked && has_expiry(last_read.state) && !expired;
+    if (unchanged && !expired) {
+        return;
+    }
+    publish(last_read, expired);
 }
 
 void refresh() noexcept
@@ -261,6 +295,8 @@ void stop_following() noexcept
     shared_file_followed = false;
     identity = FileIdentity{};
     identity_settled = false;
+    last_read = SharedRead{};
+    expiry_pending = false;
     clock_attention.fetch_and(~(kSharedMocked | kSharedPoll | kSharedReport), std::memory_order_relaxed);
 }
 
@@ -277,20 +313,15 @@ uint32_t poll_shared_file() noexcept
 
 void read_snapshot(SharedSnapshot *out) noexcept
 {
-    const auto r = std::memory_order_acquire;
     for (;;) {
         const uint64_t before = sequence.load(std::memory_order_acquire);
         if (before & 1) {
             continue;
         }
-        out->status = static_cast<SharedStatus>(copy.status.load(r));
-        out->reason = static_cast<SharedRefusal>(copy.reason.load(r));
-        out->state.generation = copy.generation.load(r);
-        out->state.mode = static_cast<SharedMode>(copy.mode.load(r));
-        out->state.instant = {copy.instant_sec.load(r), copy.instant_usec.load(r)};
-        out->state.origin = {copy.origin_sec.load(r), copy.origin_usec.load(r)};
-        out->state.factor_num = copy.factor_num.load(r);
-        out->state.factor_den = copy.factor_den.load(r);
+        out->status = static_cast<SharedStatus>(copy.status.load(std::memory_order_acquire));
+        out->reason = static_cast<SharedRefusal>(copy.reason.load(std::memory_order_acquire));
+        out->expired = copy.expired.load(std::memory_order_acquire);
+        load_state(&out->state);
         if (sequence.load(std::memory_order_relaxed) == before) {
             out->publication = before >> 1;
             return;
@@ -300,23 +331,18 @@ void read_snapshot(SharedSnapshot *out) noexcept
 
 bool read_mocked_state(SharedState *out, uint64_t *version) noexcept
 {
-    const auto r = std::memory_order_acquire;
     for (;;) {
         const uint64_t before = sequence.load(std::memory_order_acquire);
         if (before & 1) {
             continue;
         }
-        const bool followed = copy.status.load(r) == STATUS_FOLLOWED;
-        out->mode = static_cast<SharedMode>(copy.mode.load(r));
-        out->instant = {copy.instant_sec.load(r), copy.instant_usec.load(r)};
-        out->origin = {copy.origin_sec.load(r), copy.origin_usec.load(r)};
-        out->factor_num = copy.factor_num.load(r);
-        out->factor_den = copy.factor_den.load(r);
+        const bool followed = copy.status.load(std::memory_order_acquire) == STATUS_FOLLOWED;
+        load_state(out);
         if (sequence.load(std::memory_order_relaxed) == before) {
             if (version) {
                 *version = before;
             }
-            return followed && out->mode != SHARED_REAL;
+            return followed && out->clock.mode != MODE_REAL;
         }
     }
 }

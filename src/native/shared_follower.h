@@ -24,7 +24,8 @@ constexpr uint32_t kMockedThreads = kSharedReport - 1;
 struct SharedSnapshot {
     SharedStatus status = STATUS_OFF;
     SharedRefusal reason = REFUSED_NONE;
-    SharedState state;
+    SharedState state;         // an expired state shows here as real
+    bool expired = false;
     uint64_t publication = 0;  // changes whenever the copy changes
 };
 
@@ -51,7 +52,7 @@ uint32_t poll_shared_file() noexcept;
 void read_snapshot(SharedSnapshot *out) noexcept;
 uint64_t snapshot_publication() noexcept;
 // The readers' copy: the followed state when it is frozen or travelling (true), consistently;
-// `out` holds the mode, instants and factor (not the generation). With `version`, the copy's
+// With `version`, the copy's
 // version the state was read at (always even).
 bool read_mocked_state(SharedState *out, uint64_t *version = nullptr) noexcept;
 

@@ -1,37 +1,31 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/native/shared_state.h"
 
-#include <cmath>
 #include <cstring>
-
-#include "src/native/travel.h"
 
 namespace warpkit {
 
 namespace {
 
 constexpr unsigned char kMagic[8] = {'W', 'K', 'C', 'L', 'O', 'C', 'K', 0};
-constexpr size_t kChecksumAt = 88;
 
-void put(unsigned char *at, uint64_t value, int bytes) noexcept
+// Format 1.0 ends its fields where 2.0's expiry begins.
+constexpr size_t kFieldsEnd1 = 88;
+
+void put(unsigned char *at, uint64_t value, size_t bytes) noexcept
 {
-    for (int i = 0; i < bytes; ++i) {
+    for (size_t i = 0; i < bytes; ++i) {
         at[i] = static_cast<unsigned char>(value >> (8 * i));
     }
 }
 
-uint64_t get(const unsigned char *at, int bytes) noexcept
+uint64_t get(const unsigned char *at, size_t bytes) noexcept
 {
     uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) {
+    for (size_t i = 0; i < bytes; ++i) {
         value |= static_cast<uint64_t>(at[i]) << (8 * i);
     }
     return value;
-}
-
-int64_t get_signed(const unsigned char *at) noexcept
-{
-    return static_cast<int64_t>(get(at, 8));
 }
 
 uint64_t fnv1a(const unsigned char *data, size_t size) noexcept
@@ -48,24 +42,32 @@ bool valid_usec(int64_t usec) noexcept
     return usec >= 0 && usec < kUsecPerSec;
 }
 
+// The size of each format, and where its checksum sits (the last 8 bytes).
+size_t record_size(uint64_t major) noexcept
+{
+    return major == 1 ? kSharedRecordSize : kSharedRecordSizeExpiry;
+}
+
 }  // namespace
 
-void encode_shared_record(const SharedState &state, unsigned char out[kSharedRecordSize]) noexcept
+size_t encode_shared_record(const SharedState &state, unsigned char *out) noexcept
 {
-    std::memset(out, 0, kSharedRecordSize);
+    const uint16_t major = has_expiry(state) ? 2 : 1;
+    const size_t size = record_size(major);
+    const size_t checksum_at = size - 8;
+    std::memset(out, 0, size);
     std::memcpy(out, kMagic, sizeof kMagic);
-    put(out + 8, kSharedMajor, 2);
-    put(out + 10, kSharedMinor, 2);
-    put(out + 12, kSharedRecordSize, 4);
-    put(out + 16, state.generation, 8);
-    put(out + 24, state.mode, 4);
-    put(out + 32, static_cast<uint64_t>(state.instant.sec), 8);
-    put(out + 40, static_cast<uint64_t>(state.instant.usec), 8);
-    put(out + 48, static_cast<uint64_t>(state.origin.sec), 8);
-    put(out + 56, static_cast<uint64_t>(state.origin.usec), 8);
-    put(out + 64, static_cast<uint64_t>(state.factor_num), 8);
-    put(out + 72, static_cast<uint64_t>(state.factor_den), 8);
-    put(out + kChecksumAt, fnv1a(out, kChecksumAt), 8);
+    put(out + 8, major, 2);
+    put(out + 10, 0, 2);  // minor
+    put(out + 12, size, 4);
+#define WARPKIT_FIELD_PUT(type, name, member, offset)                             \
+    if ((offset) < checksum_at) {                                                 \
+        put(out + (offset), static_cast<uint64_t>(state.member), sizeof(type));  \
+    }
+    WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_PUT)
+#undef WARPKIT_FIELD_PUT
+    put(out + checksum_at, fnv1a(out, checksum_at), 8);
+    return size;
 }
 
 RecordCheck decode_shared_record(const unsigned char *data, size_t size, SharedState *out) noexcept
@@ -82,71 +84,42 @@ RecordCheck decode_shared_record(const unsigned char *data, size_t size, SharedS
     if (major > kSharedMajor) {
         return RecordCheck::NEWER_VERSION;
     }
-    if (size != kSharedRecordSize) {
+    const size_t expected = record_size(major);
+    if (size != expected) {
         return RecordCheck::WRONG_SIZE;
     }
-    if (major != kSharedMajor || get(data + 12, 4) != kSharedRecordSize ||
-        get(data + kChecksumAt, 8) != fnv1a(data, kChecksumAt)) {
+    const size_t checksum_at = expected - 8;
+    if (major == 0 || get(data + 12, 4) != expected ||
+        get(data + checksum_at, 8) != fnv1a(data, checksum_at)) {
         return RecordCheck::DAMAGED;
     }
     SharedState state;
-    state.generation = get(data + 16, 8);
-    const uint64_t mode = get(data + 24, 4);
-    state.instant = {get_signed(data + 32), get_signed(data + 40)};
-    state.origin = {get_signed(data + 48), get_signed(data + 56)};
-    state.factor_num = get_signed(data + 64);
-    state.factor_den = get_signed(data + 72);
-    const int64_t tick = get_signed(data + 80);
-    if (mode > SHARED_TRAVEL || !valid_usec(state.instant.usec) || !valid_usec(state.origin.usec) ||
-        state.factor_num < 0 || state.factor_den < 1 || tick != 0) {
+#define WARPKIT_FIELD_GET(type, name, member, offset)                                        \
+    if ((offset) < checksum_at) {                                                            \
+        state.member = static_cast<decltype(state.member)>(                                  \
+            static_cast<type>(get(data + (offset), sizeof(type))));                         \
+    }
+    WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_GET)
+#undef WARPKIT_FIELD_GET
+    const ClockState &c = state.clock;
+    // A shared clock does not tick: its readers are many, an answer is no one's in particular.
+    // A 2.0 record states an expiry; 1.0 leaves it none.
+    if (static_cast<uint32_t>(c.mode) > MODE_TRAVELLING || !valid_usec(c.instant.usec) ||
+        !valid_usec(c.origin.usec) || c.speed.num < 0 || c.speed.den < 1 || c.tick_usec != 0 ||
+        !valid_usec(state.expiry.usec) || (major == 2 && !has_expiry(state))) {
         return RecordCheck::DAMAGED;
     }
-    state.mode = static_cast<SharedMode>(mode);
+    static_assert(kFieldsEnd1 == kSharedRecordSize - 8, "1.0 ends its fields at its checksum");
     *out = state;
     return RecordCheck::OK;
 }
 
 TimeValue shared_instant(const SharedState &state, const TimeValue &now) noexcept
 {
-    switch (state.mode) {
-        case SHARED_FROZEN:
-            return state.instant;
-        case SHARED_TRAVEL:
-            break;
-        default:
-            return now;
+    if (shared_expired(state, now)) {
+        return now;
     }
-    if (state.factor_den == 1) {
-        return travel_instant(state.origin, state.instant, state.factor_num, now);
-    }
-    // A fractional speed: the elapsed microseconds times num / den, in 128 bits.
-    const TimeValue elapsed = timeval_sub(now, state.origin);
-    const __int128 us = static_cast<__int128>(elapsed.sec) * kUsecPerSec + elapsed.usec;
-    const __int128 scaled = us * state.factor_num / state.factor_den;
-    return timeval_normalize(static_cast<__int128>(state.instant.sec),
-                             static_cast<__int128>(state.instant.usec) + scaled);
-}
-
-bool speed_as_fraction(double speed, int64_t *num, int64_t *den) noexcept
-{
-    if (!std::isfinite(speed) || speed < 0 || speed > 9.2e12) {
-        return false;
-    }
-    int64_t n = static_cast<int64_t>(std::llround(speed * 1e6));
-    int64_t d = 1000000;
-    int64_t a = n, b = d;
-    while (b != 0) {
-        const int64_t t = a % b;
-        a = b;
-        b = t;
-    }
-    if (a > 1) {
-        n /= a;
-        d /= a;
-    }
-    *num = n;
-    *den = n == 0 ? 1 : d;
-    return true;
+    return clock_instant(state.clock, now);
 }
 
 }  // namespace warpkit

@@ -54,22 +54,19 @@ bool speed_fraction(double speed, int64_t *numerator, int64_t *denominator) noex
     if (!std::isfinite(speed) || speed < 0) {
         return false;
     }
-    constexpr double kWholeFrom = 9007199254740992.0;  // 2^53: every double from here is whole
-    if (speed >= kWholeFrom || speed == std::floor(speed)) {
-        *numerator = speed >= 9.2e18 ? kMax : static_cast<int64_t>(speed);
+    // Below 9.2e12 a count of millionths fits 64 bits; from there a millionth is less than one
+    // part in 10^18 of the speed, which is kept whole.
+    constexpr double kFractionsBelow = 9.2e12;
+    if (speed >= kFractionsBelow || speed == std::floor(speed)) {
+        *numerator = speed >= 9.2e18 ? kMax : static_cast<int64_t>(std::llround(speed));
         *denominator = 1;
         return true;
     }
-    // Up to 2^53 a millionth fits: 2^53 * 10^6 < 2^63.
-    int64_t den = 1000000;
+    int64_t den = kUsecPerSec;
     int64_t num = static_cast<int64_t>(std::llround(speed * static_cast<double>(den)));
-    const int64_t g = std::gcd(num, den);
-    if (g > 1) {
-        num /= g;
-        den /= g;
-    }
-    *numerator = num;
-    *denominator = den;
+    const int64_t g = num == 0 ? den : std::gcd(num, den);
+    *numerator = num / g;
+    *denominator = den / g;
     return true;
 }
 

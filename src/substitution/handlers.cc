@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/substitution/handlers.h"
 
-#include "src/native/host_clock.h"
-
 #include <atomic>
 
-#include "src/engine/host_call.h"
 #include "src/clock/mock_clock.h"
 #include "src/clock/mocked_sleep.h"
-#include "src/substitution/wait_handlers.h"
+#include "src/engine/host_call.h"
+#include "src/native/host_clock.h"
 
 namespace warpkit {
 
@@ -96,13 +94,5 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
     }
     return true;
 }
-
-#define WARPKIT_ROW_HANDLER_FUNCTION(row, name, handler, own) handler<ROW_##row>,
-#define WARPKIT_ROW_HANDLER_METHOD(row, klass, name, handler) handler<ROW_##row>,
-const zif_handler substitute_handlers[ROW_COUNT] = {
-    WARPKIT_ROWS(WARPKIT_ROW_HANDLER_FUNCTION, WARPKIT_ROW_HANDLER_METHOD)
-};
-#undef WARPKIT_ROW_HANDLER_FUNCTION
-#undef WARPKIT_ROW_HANDLER_METHOD
 
 }  // namespace warpkit

@@ -6,7 +6,6 @@
 
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
-#include "src/clock/speed.h"
 #include "src/native/host_clock.h"
 #include "src/substitution/rows.h"
 

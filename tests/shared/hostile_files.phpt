@@ -25,7 +25,7 @@ $cases = [
     'garbage' => function ($file) { file_put_contents($file, str_repeat("\xA5", 96)); },
     'truncated' => function ($file) use ($record) { file_put_contents($file, substr($record(), 0, 50)); },
     'empty' => function ($file) { touch($file); },
-    'future version' => function ($file) use ($record) { $r = $record(); $r[8] = "\x02"; file_put_contents($file, $r); },
+    'future version' => function ($file) use ($record) { $r = $record(); $r[8] = "\x03"; file_put_contents($file, $r); },
     'bad checksum' => function ($file) use ($record) { $r = $record(); $r[33] = chr(ord($r[33]) ^ 1); file_put_contents($file, $r); },
     'folder world-writable' => function ($file) use ($good) { $good($file); chmod(dirname($file), 0777); },
     'folder sticky (followed)' => function ($file) use ($good) { $good($file); chmod(dirname($file), 01777); },

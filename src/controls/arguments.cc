@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: BSD-3-Clause
-#include "src/clock/datetime_instant.h"
+#include "src/controls/arguments.h"
+
+#include <cmath>
 
 #include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
+#include "src/native/host_clock.h"
+#include "src/native/travel.h"
 
 namespace warpkit {
-
 
 namespace {
 
@@ -53,6 +56,57 @@ bool instant_of_argument(zval *arg, uint32_t arg_num, TimeValue *out)
         return false;
     }
     *out = {static_cast<int64_t>(sec), 0};
+    return true;
+}
+
+bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out)
+{
+    if (ZEND_NUM_ARGS() != 1) {
+        if (!compat::refuse_argument_count(1, 1)) {
+            report(E_WARNING, kInstantRefused);
+        }
+        return false;
+    }
+    if (instant_of_argument(ZEND_CALL_ARG(execute_data, 1), 1, out)) {
+        return true;
+    }
+    report(E_WARNING, kInstantRefused);
+    return false;
+}
+
+bool has_fraction(const zval *arg) noexcept
+{
+    double value;
+    if (Z_TYPE_P(arg) == IS_DOUBLE) {
+        value = Z_DVAL_P(arg);
+    } else if (Z_TYPE_P(arg) != IS_STRING ||
+               is_numeric_string(Z_STRVAL_P(arg), Z_STRLEN_P(arg), nullptr, &value, true) !=
+                   IS_DOUBLE) {
+        return false;
+    }
+    return std::isfinite(value) && value != std::trunc(value);
+}
+
+bool speed_of_argument(zval *value, Speed *out) noexcept
+{
+    ZVAL_DEREF(value);
+    if (Z_TYPE_P(value) == IS_LONG) {
+        if (Z_LVAL_P(value) < 0) {
+            return false;
+        }
+        *out = {static_cast<int64_t>(Z_LVAL_P(value)), 1};
+        return true;
+    }
+    return Z_TYPE_P(value) == IS_DOUBLE && speed_fraction(Z_DVAL_P(value), &out->num, &out->den);
+}
+
+bool mock_clock_unavailable()
+{
+    RedirectedObject any;
+    if (redirected_objects(&any, 1) > 0) {
+        return false;
+    }
+    report(E_WARNING, "warpkit couldn't reach the clock the host's date functions read.");
     return true;
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: BSD-3-Clause
-#include "src/clock/shift.h"
+#include "src/controls/shift.h"
 
 #include <cmath>
 #include <string>
 
-#include "src/clock/datetime_instant.h"
-#include "src/clock/state.h"
+#include "src/controls/arguments.h"
 #include "src/engine/host_call.h"
 
 namespace warpkit {
@@ -170,39 +169,3 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
 }
 
 }  // namespace warpkit
-
-using namespace warpkit;
-
-WARPKIT_FUNCTION(warpkit_shift)
-{
-    zval *by;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
-        Z_PARAM_ZVAL(by)
-    ZEND_PARSE_PARAMETERS_END();
-    guarded([&] {
-        const TimeValue now = read_real_clock();
-        const TimeValue from = mock_instant(now);
-        TimeValue to;
-        if (!instant_shifted_by(by, from, &to)) {
-            report(E_WARNING,
-                   "This function accepts seconds (int|float), an interval text or a DateInterval.");
-            RETVAL_FALSE;
-            return;
-        }
-        move_clock([&] {
-            if (WARPKIT_G(mode) == MODE_FROZEN) {
-                WARPKIT_G(frozen_time) = to;
-                return;
-            }
-            if (WARPKIT_G(mode) == MODE_REAL) {
-                // From the real clock: a travel at the real speed.
-                WARPKIT_G(scaling_factor) = 1;
-                WARPKIT_G(speed_divisor) = 1;
-                set_clock_mode(MODE_TRAVEL);
-            }
-            WARPKIT_G(travel_origin) = now;
-            WARPKIT_G(travel_base) = to;
-        });
-        RETVAL_TRUE;
-    });
-}

@@ -1,61 +1,21 @@
 // SPDX-License-Identifier: BSD-3-Clause
-#include "src/clock/shared_control.h"
+// The functions that move the shared clock and read its state (docs/shared-clock.md).
+#include "src/controls/controls.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "src/clock/datetime_instant.h"
-#include "src/clock/mock_clock.h"
+#include "src/clock/real_clock.h"
 #include "src/clock/shared_clock.h"
+#include "src/clock/shared_moves.h"
+#include "src/controls/arguments.h"
 #include "src/engine/host_call.h"
-
-extern "C" {
-#include "main/fopen_wrappers.h"
-}
 
 namespace warpkit {
 
 namespace {
-
-enum ChangeKind { FREEZE, TRAVEL, SCALE, RETURN };
-
-struct Change {
-    ChangeKind kind;
-    TimeValue instant;
-    int64_t num;
-    int64_t den;
-    TimeValue now;  // the real instant of the change
-};
-
-bool apply(const SharedRead &before, SharedState *after, void *context) noexcept
-{
-    const Change &change = *static_cast<const Change *>(context);
-    const bool had = before.status == STATUS_FOLLOWED;
-    *after = had ? before.state : SharedState{};
-    switch (change.kind) {
-        case FREEZE:
-            after->mode = SHARED_FROZEN;
-            after->instant = change.instant;
-            after->origin = {0, 0};
-            break;
-        case TRAVEL:
-            after->mode = SHARED_TRAVEL;
-            after->instant = change.instant;
-            after->origin = change.now;
-            break;
-        case SCALE:
-            after->instant = had ? shared_instant(before.state, change.now) : change.now;
-            after->mode = SHARED_TRAVEL;
-            after->origin = change.now;
-            after->factor_num = change.num;
-            after->factor_den = change.den;
-            break;
-        default:
-            *after = SharedState{};
-    }
-    return true;
-}
 
 // A warning from a format with up to two strings.
 void warn(const char *format, const char *a = "", const char *b = "")
@@ -116,36 +76,47 @@ bool read_instant(zval *value, TimeValue *out)
     return false;
 }
 
-bool read_speed(zval *value, int64_t *num, int64_t *den)
+bool read_speed(zval *value, Speed *out)
 {
-    ZVAL_DEREF(value);
-    double speed;
-    if (Z_TYPE_P(value) == IS_LONG) {
-        if (Z_LVAL_P(value) >= 0) {
-            *num = Z_LVAL_P(value);
-            *den = 1;
-            return true;
-        }
-        speed = -1;
-    } else {
-        speed = Z_TYPE_P(value) == IS_DOUBLE ? Z_DVAL_P(value) : -1;
-    }
-    if (speed >= 0 && speed_as_fraction(speed, num, den)) {
+    if (speed_of_argument(value, out)) {
         return true;
     }
     report(E_WARNING, "The speed must be a number of at least 0.");
     return false;
 }
 
-void write_change(zend_string *file, Change change, zval *return_value)
+// Seconds of real time, more than none; null: no expiry.
+bool read_expiry(zval *value, TimeValue *out)
+{
+    *out = {0, 0};
+    if (!value || Z_TYPE_P(value) == IS_NULL) {
+        return true;
+    }
+    double seconds = -1;
+    if (Z_TYPE_P(value) == IS_LONG) {
+        seconds = static_cast<double>(Z_LVAL_P(value));
+    } else if (Z_TYPE_P(value) == IS_DOUBLE) {
+        seconds = Z_DVAL_P(value);
+    }
+    if (!std::isfinite(seconds) || seconds <= 0 || seconds >= 9e12) {
+        report(E_WARNING, "The expiry must be a number of seconds more than 0.");
+        return false;
+    }
+    *out = timeval_normalize(0, static_cast<__int128>(std::llround(seconds * 1e6)));
+    if ((out->sec | out->usec) == 0) {
+        *out = {0, 1};
+    }
+    return true;
+}
+
+void write_change(zend_string *file, const SharedMove &change, bool return_at_end, zval *return_value)
 {
     char path[MAXPATHLEN];
     if (!may_change() || !target_file(file, path, false)) {
         RETVAL_FALSE;
         return;
     }
-    change.now = read_real_clock();
-    const WriteOutcome outcome = update_shared_file(path, shared_clock_owners(), apply, &change);
+    const WriteOutcome outcome = move_shared_clock(path, change);
     if (outcome.refused != REFUSED_NONE) {
         warn("The shared clock file %s %s; it is left as it is", path, refusal_text(outcome.refused));
     } else if (!outcome.written) {
@@ -153,17 +124,11 @@ void write_change(zend_string *file, Change change, zval *return_value)
         std::snprintf(detail, sizeof detail, "could not %s: %s", outcome.failed_step,
                       std::strerror(outcome.error));
         warn("The shared clock file %s: %s", path, detail);
-    }
-    // The writer sees its own change at once.
-    if (outcome.written && std::strcmp(path, followed_file()) == 0) {
-        check_shared_file_now();
+    } else if (return_at_end && !return_shared_at_end(path, outcome.state.generation)) {
+        warn("The shared clock file %s is moved, but this request already puts back as many "
+             "shared clocks as it can when it ends", path);
     }
     RETVAL_BOOL(outcome.written);
-}
-
-const char *mode_name(SharedMode mode) noexcept
-{
-    return mode == SHARED_FROZEN ? "frozen" : mode == SHARED_TRAVEL ? "travel" : "real";
 }
 
 const char *status_name(SharedStatus status) noexcept
@@ -185,8 +150,11 @@ void state_array(zend_string *file, zval *return_value)
         read = read_shared_file(path, shared_clock_owners());
     }
     const SharedState &s = read.state;
+    const ClockState &c = s.clock;
     const bool followed = read.status == STATUS_FOLLOWED;
-    const TimeValue now = followed ? shared_instant(s, read_real_clock()) : read_real_clock();
+    const TimeValue real = read_real_clock();
+    const bool expired = followed && shared_expired(s, real);
+    const TimeValue now = followed ? shared_instant(s, real) : real;
     array_init(return_value);
     add_assoc_string(return_value, "file", path);
     add_assoc_string(return_value, "status", const_cast<char *>(status_name(read.status)));
@@ -195,37 +163,56 @@ void state_array(zend_string *file, zval *return_value)
     } else {
         add_assoc_null(return_value, "reason");
     }
-    add_assoc_string(return_value, "mode", const_cast<char *>(mode_name(followed ? s.mode : SHARED_REAL)));
+    const ClockMode mode = followed && !expired ? c.mode : MODE_REAL;
+    add_assoc_string(return_value, "mode", const_cast<char *>(mode_name(mode)));
     add_assoc_long(return_value, "generation", static_cast<zend_long>(s.generation));
-    add_assoc_long(return_value, "sec", static_cast<zend_long>(s.instant.sec));
-    add_assoc_long(return_value, "usec", static_cast<zend_long>(s.instant.usec));
-    add_assoc_long(return_value, "origin_sec", static_cast<zend_long>(s.origin.sec));
-    add_assoc_long(return_value, "origin_usec", static_cast<zend_long>(s.origin.usec));
-    if (s.factor_den == 1) {
-        add_assoc_long(return_value, "factor", static_cast<zend_long>(s.factor_num));
+    add_assoc_long(return_value, "sec", static_cast<zend_long>(c.instant.sec));
+    add_assoc_long(return_value, "usec", static_cast<zend_long>(c.instant.usec));
+    add_assoc_long(return_value, "origin_sec", static_cast<zend_long>(c.origin.sec));
+    add_assoc_long(return_value, "origin_usec", static_cast<zend_long>(c.origin.usec));
+    if (c.speed.den == 1) {
+        add_assoc_long(return_value, "factor", static_cast<zend_long>(c.speed.num));
     } else {
         add_assoc_double(return_value, "factor",
-                         static_cast<double>(s.factor_num) / static_cast<double>(s.factor_den));
+                         static_cast<double>(c.speed.num) / static_cast<double>(c.speed.den));
     }
     add_assoc_long(return_value, "now_sec", static_cast<zend_long>(now.sec));
     add_assoc_long(return_value, "now_usec", static_cast<zend_long>(now.usec));
+    if (has_expiry(s)) {
+        add_assoc_long(return_value, "expires_sec", static_cast<zend_long>(s.expiry.sec));
+    } else {
+        add_assoc_null(return_value, "expires_sec");
+    }
+    add_assoc_bool(return_value, "expired", expired);
 }
 
-template <ChangeKind Kind>
-void instant_control(zend_execute_data *execute_data, zval *return_value) noexcept
+// The arguments after the one that says where to: the file, the expiry, and whether the request
+// puts the clock back when it ends.
+struct Where {
+    zend_string *file = nullptr;
+    zval *expires_in = nullptr;
+    bool return_at_end = false;
+};
+
+template <SharedMoveKind Kind>
+void shared_control(zend_execute_data *execute_data, zval *return_value) noexcept
 {
     zval *value;
-    zend_string *file = nullptr;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "z|S!", &value, &file) == FAILURE) {
+    Where where;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "z|S!z!b", &value, &where.file, &where.expires_in,
+                              &where.return_at_end) == FAILURE) {
         RETURN_FALSE;
     }
     guarded([&] {
-        Change change{Kind, {0, 0}, 1, 1, {0, 0}};
-        if (!read_instant(value, &change.instant)) {
+        SharedMove change;
+        change.kind = Kind;
+        const bool read = Kind == SharedMoveKind::SCALE ? read_speed(value, &change.speed)
+                                                     : read_instant(value, &change.instant);
+        if (!read || !read_expiry(where.expires_in, &change.expires_in)) {
             RETVAL_FALSE;
             return;
         }
-        write_change(file, change, return_value);
+        write_change(where.file, change, where.return_at_end, return_value);
     });
 }
 
@@ -237,29 +224,17 @@ using namespace warpkit;
 
 WARPKIT_FUNCTION(warpkit_shared_freeze)
 {
-    instant_control<FREEZE>(execute_data, return_value);
+    shared_control<SharedMoveKind::FREEZE>(execute_data, return_value);
 }
 
 WARPKIT_FUNCTION(warpkit_shared_travel)
 {
-    instant_control<TRAVEL>(execute_data, return_value);
+    shared_control<SharedMoveKind::TRAVEL>(execute_data, return_value);
 }
 
 WARPKIT_FUNCTION(warpkit_shared_scale)
 {
-    zval *value;
-    zend_string *file = nullptr;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "z|S!", &value, &file) == FAILURE) {
-        RETURN_FALSE;
-    }
-    guarded([&] {
-        Change change{SCALE, {0, 0}, 1, 1, {0, 0}};
-        if (!read_speed(value, &change.num, &change.den)) {
-            RETVAL_FALSE;
-            return;
-        }
-        write_change(file, change, return_value);
-    });
+    shared_control<SharedMoveKind::SCALE>(execute_data, return_value);
 }
 
 WARPKIT_FUNCTION(warpkit_shared_return)
@@ -268,7 +243,7 @@ WARPKIT_FUNCTION(warpkit_shared_return)
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "|S!", &file) == FAILURE) {
         RETURN_FALSE;
     }
-    guarded([&] { write_change(file, Change{RETURN, {0, 0}, 1, 1, {0, 0}}, return_value); });
+    guarded([&] { write_change(file, SharedMove{}, false, return_value); });
 }
 
 WARPKIT_FUNCTION(warpkit_shared_state)

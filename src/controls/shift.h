@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// Shifting the mock clock by an amount of time, keeping its state.
+// The instant an amount of time after another, as the host reckons it.
 #pragma once
 
 #include "src/engine/globals.h"
@@ -13,5 +13,3 @@ namespace warpkit {
 bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out);
 
 }  // namespace warpkit
-
-ZEND_FUNCTION(warpkit_shift);

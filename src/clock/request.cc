@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#include "src/clock/request.h"
+
+#include "src/clock/hrtime.h"
+#include "src/clock/mock_clock.h"
+#include "src/clock/move.h"
+
+namespace warpkit {
+
+void clock_request_start() noexcept
+{
+    shared_clock_request_start();
+    if (!following_shared_file()) {
+        return;
+    }
+    hrtime_request_start();
+    ClockState shared;
+    if (shared_mocked_state(&shared)) {
+        request_time_at_shared_start(shared_now());
+    }
+}
+
+void clock_request_end() noexcept
+{
+    request_time_at_end();
+    move_clock(ClockState{});
+    WARPKIT_G(shared_offset) = {0, 0};
+}
+
+}  // namespace warpkit

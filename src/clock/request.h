@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: BSD-3-Clause
+// What the clock does when a request starts and ends.
+#pragma once
+
+namespace warpkit {
+
+// A follower's request starts on the shared clock: hrtime() from the host's, REQUEST_TIME at the
+// shared instant.
+void clock_request_start() noexcept;
+// Whatever ended the request, its own clock goes back to real, at speed 1 and without a tick, and
+// REQUEST_TIME to what it started with.
+void clock_request_end() noexcept;
+
+}  // namespace warpkit
