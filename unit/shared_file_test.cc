@@ -179,7 +179,8 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
 {
     Folder dir;
     const std::string file = dir.file();
-    follow_shared_file(file.c_str(), TrustedOwners{});
+    const int f = follow_shared_file(file.c_str(), "", TrustedOwners{});
+    ASSERT_EQ(f, 0);
     constexpr int kWrites = 1000;
     std::atomic<bool> done{false};
     std::atomic<long> torn{0}, seen{0};
@@ -205,7 +206,7 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
             }
             poll_shared_file();
             SharedSnapshot copy;
-            read_snapshot(&copy);
+            read_snapshot(f, &copy);
             if (copy.status == STATUS_FOLLOWED &&
                 copy.state.clock.instant.sec % 1000000 != copy.state.clock.instant.usec) {
                 torn.fetch_add(1);
@@ -223,9 +224,9 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
     EXPECT_EQ(last.state.generation, 2u * kWrites);
 
     // A request start sees the last state at once.
-    check_shared_file_now();
+    check_shared_file_now(f);
     SharedSnapshot copy;
-    read_snapshot(&copy);
+    read_snapshot(f, &copy);
     EXPECT_EQ(copy.state.generation, 2u * kWrites);
     EXPECT_NE(clock_attention.load() & kSharedMocked, 0u);
     stop_following();
@@ -238,8 +239,9 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
 {
     Folder dir;
     const std::string file = dir.file();
-    follow_shared_file(file.c_str(), TrustedOwners{});
-    check_shared_file_now();
+    const int f = follow_shared_file(file.c_str(), "", TrustedOwners{});
+    ASSERT_EQ(f, 0);
+    check_shared_file_now(f);
     constexpr int kWrites = 300;
     constexpr int kReaders = 4;
     std::atomic<bool> done{false};
@@ -252,8 +254,8 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
             SharedState state;
             bool mocked = false;
             auto look = [&] {
-                if (shared_copy_version() != kept) {
-                    mocked = read_mocked_state(&state, &kept);
+                if (shared_copy_version(f) != kept) {
+                    mocked = read_mocked_state(f, &state, &kept);
                     if ((kept & 1) != 0 ||
                         (mocked && state.clock.instant.sec % 1000000 != state.clock.instant.usec)) {
                         torn.fetch_add(1);
@@ -269,7 +271,7 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
     }
     for (int64_t i = 1; i <= kWrites; ++i) {
         freeze(file, {i * 1000000 + i, i});
-        check_shared_file_now();
+        check_shared_file_now(f);
     }
     done.store(true);
     for (std::thread &t : readers) {
@@ -281,9 +283,50 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
         EXPECT_EQ(s.clock.instant, (TimeValue{kWrites * 1000000 + kWrites, kWrites}));
     }
 
-    const uint64_t following = shared_copy_version();
+    const uint64_t following = shared_copy_version(f);
     stop_following();
-    EXPECT_NE(shared_copy_version(), following);
+    EXPECT_NE(shared_copy_version(f), following);
     SharedState after;
-    EXPECT_FALSE(read_mocked_state(&after));
+    EXPECT_FALSE(read_mocked_state(f, &after));
+}
+
+// One process follows several files (a server's pools or virtual hosts): each follower is its
+// own, the same path and owners give the same follower, and an expiring state goes real on its own.
+TEST(SharedFollower, SeveralFilesEachTheirOwnAndAnExpiryEndsAState)
+{
+    Folder dir;
+    const std::string a = dir.file(), b = dir.file() + "-b";
+    const int fa = follow_shared_file(a.c_str(), "", TrustedOwners{});
+    const int fb = follow_shared_file(b.c_str(), "", TrustedOwners{});
+    ASSERT_GE(fa, 0);
+    ASSERT_GE(fb, 0);
+    EXPECT_NE(fa, fb);
+    EXPECT_EQ(follow_shared_file(a.c_str(), "", TrustedOwners{}), fa);
+    EXPECT_NE(follow_shared_file(a.c_str(), "1000", TrustedOwners{}), fa);
+    freeze(a, {100, 0});
+    check_shared_file_now(fa);
+    check_shared_file_now(fb);
+    SharedState got;
+    EXPECT_TRUE(read_mocked_state(fa, &got));
+    EXPECT_FALSE(read_mocked_state(fb, &got));
+
+    // A state that expires 150 ms from now: followed until then, real after, the file unchanged.
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const TimeValue soon = timeval_add({static_cast<int64_t>(ts.tv_sec), ts.tv_nsec / 1000}, {0, 150000});
+    update_shared_file(b.c_str(), TrustedOwners{}, [](const SharedRead &, SharedState *after, void *at) {
+        after->clock.mode = MODE_FROZEN;
+        after->clock.instant = {200, 0};
+        after->expiry = *static_cast<TimeValue *>(at);
+        return true;
+    }, const_cast<TimeValue *>(&soon));
+    check_shared_file_now(fb);
+    EXPECT_TRUE(read_mocked_state(fb, &got));
+    usleep(300000);
+    SharedSnapshot copy;
+    read_snapshot(fb, &copy);
+    EXPECT_TRUE(copy.expired);
+    EXPECT_FALSE(read_mocked_state(fb, &got));
+    EXPECT_TRUE(read_mocked_state(fa, &got));
+    stop_following();
 }

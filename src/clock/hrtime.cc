@@ -66,7 +66,7 @@ int64_t visible_hrtime_ns(const TimeValue &mocked_now) noexcept
     if (watching && WARPKIT_G(clock).mode == MODE_REAL) {
         // The shared clock moved since the last value shown: go on from what the clock it had
         // shows now, so the time between that value and the move is not lost.
-        const uint64_t publication = snapshot_publication();
+        const uint64_t publication = snapshot_publication(WARPKIT_G(shared_follower));
         if (publication != WARPKIT_G(hrtime_shared_seen)) {
             const int64_t before = shown_before_shared_move();
             WARPKIT_G(hrtime_held_ns) =
@@ -98,7 +98,7 @@ void hrtime_clock_will_move() noexcept
 void hrtime_clock_moved() noexcept
 {
     const int64_t held = WARPKIT_G(hrtime_held_ns);
-    WARPKIT_G(hrtime_shared_seen) = snapshot_publication();
+    WARPKIT_G(hrtime_shared_seen) = snapshot_publication(WARPKIT_G(shared_follower));
     ClockState shared;
     if (!shared_mocked_state(&shared)) {
         shared = ClockState{};

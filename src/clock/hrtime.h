@@ -6,8 +6,8 @@
 // (docs/time-that-passes.md).
 #pragma once
 
+#include "src/clock/shared_clock.h"
 #include "src/engine/globals.h"
-#include "src/native/shared_follower.h"
 
 namespace warpkit {
 

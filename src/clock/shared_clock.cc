@@ -4,68 +4,194 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 
 namespace warpkit {
 
 namespace {
 
-TrustedOwners owners;
-
-void log_line(const char *format, const char *file, const char *detail) noexcept
+// Whether the request runs in a process its own user runs for themselves (the CLI, php -S, an
+// embedding program), where a file of that user's is theirs; in a web server's worker it could be
+// any request's.
+bool own_process_sapi() noexcept
 {
-    char line[2 * PATH_MAX];
-    std::snprintf(line, sizeof line, format, file, detail);
+    const char *name = sapi_module.name;
+    return std::strcmp(name, "cli") == 0 || std::strcmp(name, "phpdbg") == 0 ||
+           std::strcmp(name, "cli-server") == 0 || std::strcmp(name, "embed") == 0;
+}
+
+// The CLI writes the error log to stderr: its lines about following are for servers' logs only.
+bool logs_following() noexcept
+{
+    const char *name = sapi_module.name;
+    return std::strcmp(name, "cli") != 0 && std::strcmp(name, "phpdbg") != 0 &&
+           std::strcmp(name, "embed") != 0;
+}
+
+void log_line(const char *format, const char *a, const char *b = "", const char *c = "") noexcept
+{
+    char line[3 * PATH_MAX];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-extra-args"
+    std::snprintf(line, sizeof line, format, a, b, c);
+#pragma GCC diagnostic pop
     php_log_err(line);
 }
 
-// Each refusal once per process, in the error log: a web page's output stays as it is.
+// Each refusal once per process and file, in the error log: a web page's output stays as it is.
 void report_refusals() noexcept
 {
-    uint32_t bits = take_unreported_refusals();
-    for (uint32_t reason = 1; bits != 0 && reason < REFUSAL_COUNT; ++reason) {
-        if (bits & (1u << reason)) {
-            bits &= ~(1u << reason);
-            log_line("warpkit: the shared clock file %s %s; the real clock is used.",
-                     followed_file(), refusal_text(static_cast<SharedRefusal>(reason)));
+    int follower;
+    uint32_t bits;
+    while (take_unreported_refusals(&follower, &bits)) {
+        for (uint32_t reason = 1; bits != 0 && reason < REFUSAL_COUNT; ++reason) {
+            if (bits & (1u << reason)) {
+                bits &= ~(1u << reason);
+                log_line("warpkit: the shared clock file %s %s; the real clock is used.",
+                         followed_file(follower), refusal_text(static_cast<SharedRefusal>(reason)));
+            }
         }
     }
 }
 
-// A user name or a numeric uid; looked up at startup, before a server drops its privileges.
-void read_owner_setting() noexcept
+// A user name or a numeric uid, as "warpkit.shared_clock_owner" says; false when it names none.
+bool owner_uid(const char *owner, uid_t *out) noexcept
 {
-    const char *owner = WARPKIT_G(shared_clock_owner);
-    if (!owner || !*owner) {
-        return;
-    }
     char *end = nullptr;
     errno = 0;
     const unsigned long uid = std::strtoul(owner, &end, 10);
     if (*end == '\0' && errno == 0) {
-        owners.has_extra = true;
-        owners.extra = static_cast<uid_t>(uid);
-        return;
+        *out = static_cast<uid_t>(uid);
+        return true;
     }
     struct passwd entry, *found = nullptr;
     char buffer[4096];
     if (getpwnam_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found) {
-        owners.has_extra = true;
-        owners.extra = found->pw_uid;
+        *out = found->pw_uid;
+        return true;
+    }
+    return false;
+}
+
+// The owners the request's settings trust, looked up again only when the setting changed (a pool
+// or a virtual host of its own).
+void update_request_owners() noexcept
+{
+    const char *owner = WARPKIT_G(shared_clock_owner) ? WARPKIT_G(shared_clock_owner) : "";
+    const bool self = own_process_sapi();
+    TrustedOwners &owners = WARPKIT_G(shared_owners);
+    if (WARPKIT_G(shared_owners_known) && owners.trust_self == self &&
+        std::strcmp(WARPKIT_G(shared_owner_key), owner) == 0) {
         return;
     }
-    log_line("warpkit: warpkit.shared_clock_owner names no user (%s)%s; no other owner is trusted.",
-             owner, "");
+    owners = TrustedOwners{};
+    owners.trust_self = self;
+    std::snprintf(WARPKIT_G(shared_owner_key), sizeof WARPKIT_G(shared_owner_key), "%s", owner);
+    WARPKIT_G(shared_owners_known) = true;
+    if (!*owner) {
+        return;
+    }
+    uid_t uid;
+    if (owner_uid(owner, &uid)) {
+        owners.has_extra = true;
+        owners.extra = uid;
+    } else {
+        log_line("warpkit: warpkit.shared_clock_owner names no user (%s); no other owner is trusted.",
+                 owner);
+    }
+}
+
+// The php-fpm pool this worker serves, from the title php-fpm gives its workers.
+void fpm_pool(char *out, size_t room) noexcept
+{
+    out[0] = '\0';
+    if (std::strcmp(sapi_module.name, "fpm-fcgi") != 0) {
+        return;
+    }
+    FILE *cmdline = std::fopen("/proc/self/cmdline", "r");
+    if (!cmdline) {
+        return;
+    }
+    char title[256] = "";
+    const size_t got = std::fread(title, 1, sizeof title - 1, cmdline);
+    std::fclose(cmdline);
+    title[got] = '\0';
+    const char *prefix = "php-fpm: pool ";
+    if (std::strncmp(title, prefix, std::strlen(prefix)) == 0) {
+        std::snprintf(out, room, " (pool %s)", title + std::strlen(prefix));
+    }
+}
+
+// Once per process and file, where the log is a server's: which file this process follows, and
+// whether a request of its own can move it.
+void announce(int follower) noexcept
+{
+    if (!logs_following() || !first_announcement(follower)) {
+        return;
+    }
+    char pool[300];
+    fpm_pool(pool, sizeof pool);
+    log_line("warpkit: following the shared clock file %s%s.", followed_file(follower), pool);
+    const TrustedOwners &owners = WARPKIT_G(shared_owners);
+    if (!owners.trust_self && owners.has_extra && owners.extra == geteuid()) {
+        log_line("warpkit: warpkit.shared_clock_owner is this server's own user (%s): any request "
+                 "it serves can then move the shared clock %s.",
+                 WARPKIT_G(shared_owner_key), followed_file(follower));
+    }
+}
+
+// "warpkit.func_override" is read once, at startup: a pool's or a virtual host's value is not.
+void check_startup_only_settings() noexcept
+{
+    static std::atomic<bool> warned{false};
+    if (WARPKIT_G(func_override) != startup_func_override && !warned.exchange(true)) {
+        log_line("warpkit: warpkit.func_override is read once, at startup: the value a pool or a "
+                 "virtual host sets (%s) is ignored.",
+                 WARPKIT_G(func_override) ? "1" : "0");
+    }
+}
+
+// The state the request starts on, as a response header, where the setting asks for one.
+void add_state_header(int follower) noexcept
+{
+    if (!WARPKIT_G(shared_clock_header) || !logs_following() || SG(headers_sent)) {
+        return;
+    }
+    SharedSnapshot snapshot;
+    read_snapshot(follower, &snapshot);
+    const char *status = "off";
+    switch (snapshot.status) {
+        case STATUS_MISSING: status = "missing"; break;
+        case STATUS_REFUSED: status = "refused"; break;
+        case STATUS_FOLLOWED: status = "followed"; break;
+        default: break;
+    }
+    const TimeValue at = shared_now();
+    char header[PATH_MAX + 256];
+    const int length = std::snprintf(
+        header, sizeof header,
+        "Warpkit-Shared-Clock: mode=%s; at=%lld.%06lld; generation=%llu; status=%s; file=%s",
+        mode_name(snapshot.state.clock.mode), static_cast<long long>(at.sec),
+        static_cast<long long>(at.usec), static_cast<unsigned long long>(snapshot.state.generation),
+        status, followed_file(follower));
+    if (length > 0 && static_cast<size_t>(length) < sizeof header) {
+        sapi_add_header(header, static_cast<size_t>(length), 1);
+    }
 }
 
 }  // namespace
 
+zend_long startup_func_override = 1;
+
 const TrustedOwners &shared_clock_owners() noexcept
 {
-    return owners;
+    return WARPKIT_G(shared_owners);
 }
 
 bool attend_shared_clock(uint32_t seen) noexcept
@@ -83,7 +209,7 @@ void read_shared_seen() noexcept
 {
     uint64_t version;
     SharedState seen;
-    if (!read_mocked_state(&seen, &version)) {
+    if (!read_mocked_state(WARPKIT_G(shared_follower), &seen, &version)) {
         seen.clock.mode = MODE_REAL;
     }
     WARPKIT_G(shared_seen_state) = seen.clock;
@@ -117,22 +243,45 @@ TimeValue shared_moving_now() noexcept
 
 void shared_clock_startup() noexcept
 {
+    startup_func_override = WARPKIT_G(func_override);
+    // php.ini's file is followed from here (a server's parent, perhaps as root: its workers read it
+    // as the user they run as); a pool's or a virtual host's at the request that names it.
     const char *file = WARPKIT_G(shared_clock);
-    if (!file || !*file) {
-        return;
+    if (file && *file) {
+        update_request_owners();
+        follow_shared_file(file, WARPKIT_G(shared_owner_key), WARPKIT_G(shared_owners));
     }
-    read_owner_setting();
-    follow_shared_file(file, owners);
 }
 
 void shared_clock_request_start() noexcept
 {
     WARPKIT_G(shared_offset) = {0, 0};
-    if (!following_shared_file()) {
+    check_startup_only_settings();
+    const char *file = WARPKIT_G(shared_clock);
+    int follower = -1;
+    if (file && *file) {
+        update_request_owners();
+        follower = follow_shared_file(file, WARPKIT_G(shared_owner_key), WARPKIT_G(shared_owners));
+        if (follower < 0) {
+            static std::atomic<bool> warned{false};
+            if (!warned.exchange(true)) {
+                log_line("warpkit: this process follows as many shared clock files as it can (%s); "
+                         "%s is not followed.", std::to_string(kMaxFollowed).c_str(), file);
+            }
+        }
+    }
+    if (follower != WARPKIT_G(shared_follower)) {
+        // Another file than the thread's last request's: its copy is read afresh.
+        WARPKIT_G(shared_follower) = follower;
+        WARPKIT_G(shared_seen_version) = UINT64_MAX;
+    }
+    if (follower < 0) {
         return;
     }
-    check_shared_file_now();
+    check_shared_file_now(follower);
     report_refusals();
+    announce(follower);
+    add_state_header(follower);
 }
 
 void shared_clock_shutdown() noexcept
@@ -142,7 +291,8 @@ void shared_clock_shutdown() noexcept
 
 void shared_clock_info() noexcept
 {
-    const char *file = followed_file();
+    const int follower = WARPKIT_G(shared_follower);
+    const char *file = followed_file(follower);
     if (!*file) {
         return;
     }
@@ -150,7 +300,7 @@ void shared_clock_info() noexcept
     php_info_print_table_row(2, "Shared clock file", file);
     {
         SharedSnapshot snapshot;
-        read_snapshot(&snapshot);
+        read_snapshot(follower, &snapshot);
         char state[256];
         const SharedState &s = snapshot.state;
         switch (snapshot.status) {

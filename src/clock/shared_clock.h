@@ -31,7 +31,7 @@ void read_shared_seen() noexcept;
 // following any file, the process copy is off (real).
 inline ClockMode shared_seen_mode() noexcept
 {
-    if (UNEXPECTED(WARPKIT_G(shared_seen_version) != shared_copy_version())) {
+    if (UNEXPECTED(WARPKIT_G(shared_seen_version) != shared_copy_version(WARPKIT_G(shared_follower)))) {
         read_shared_seen();
     }
     return WARPKIT_G(shared_seen_state).mode;
@@ -75,7 +75,20 @@ void shared_clock_info() noexcept;
 // sleeps have added nothing yet.
 void shared_clock_request_start() noexcept;
 
-// The trusted owners the settings name.
+// The trusted owners the request's settings name.
 const TrustedOwners &shared_clock_owners() noexcept;
+
+// Whether the request follows a shared clock file (its settings name one), and which.
+inline bool following_shared_file() noexcept
+{
+    return WARPKIT_G(shared_follower) >= 0;
+}
+inline const char *request_followed_file() noexcept
+{
+    return followed_file(WARPKIT_G(shared_follower));
+}
+
+// "warpkit.func_override" as startup read it.
+extern zend_long startup_func_override;
 
 }  // namespace warpkit

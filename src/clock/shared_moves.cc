@@ -68,8 +68,8 @@ WriteOutcome move_shared_clock(const char *path, const SharedMove &change) noexc
     Write write{&change, read_real_clock()};
     const WriteOutcome outcome = update_shared_file(path, shared_clock_owners(), apply, &write);
     // The writer sees its own change at once.
-    if (outcome.written && std::strcmp(path, followed_file()) == 0) {
-        check_shared_file_now();
+    if (outcome.written && std::strcmp(path, request_followed_file()) == 0) {
+        check_shared_file_now(WARPKIT_G(shared_follower));
     }
     return outcome;
 }
@@ -105,8 +105,8 @@ void shared_returns_at_end() noexcept
         }
         uint64_t generation = WARPKIT_G(return_at_end_generations)[i];
         const WriteOutcome outcome = update_shared_file(paths[i], shared_clock_owners(), return_if_ours, &generation);
-        if (outcome.written && std::strcmp(paths[i], followed_file()) == 0) {
-            check_shared_file_now();
+        if (outcome.written && std::strcmp(paths[i], request_followed_file()) == 0) {
+            check_shared_file_now(WARPKIT_G(shared_follower));
         }
         std::free(paths[i]);
         paths[i] = nullptr;

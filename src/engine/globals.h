@@ -6,7 +6,7 @@
 
 #include "src/engine/engine.h"
 #include "src/native/clock_state.h"
-#include "src/native/shared_state.h"
+#include "src/native/shared_file.h"
 
 ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // Settings; the engine writes them from php.ini when it registers them.
@@ -38,6 +38,13 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     char *shared_clock = nullptr;               // "warpkit.shared_clock": the file followed
     char *shared_clock_owner = nullptr;         // "warpkit.shared_clock_owner"
     warpkit_ini_bool shared_clock_control = 0;  // "warpkit.shared_clock_control"
+    warpkit_ini_bool shared_clock_header = 0;   // "warpkit.shared_clock_header"
+    // The file the thread's request follows (-1: none), and the owners its settings trust, looked
+    // up again when the owner setting (shared_owner_key) changes.
+    int shared_follower = -1;
+    warpkit::TrustedOwners shared_owners;
+    bool shared_owners_known = false;
+    char shared_owner_key[256] = "";
     // What this request's mocked sleeps added to the shared instant, and the shared instant its
     // REQUEST_TIME was set to at its start, when it was.
     warpkit::TimeValue shared_offset = {0, 0};

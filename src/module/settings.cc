@@ -39,6 +39,8 @@ STD_PHP_INI_ENTRY("warpkit.shared_clock_owner", "", PHP_INI_SYSTEM, OnUpdateStri
                   shared_clock_owner, zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.shared_clock_control", "0", PHP_INI_SYSTEM, OnUpdateBool,
                     shared_clock_control, zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_BOOLEAN("warpkit.shared_clock_header", "0", PHP_INI_SYSTEM, OnUpdateBool,
+                    shared_clock_header, zend_warpkit_globals, warpkit_globals)
 PHP_INI_END()
 
 }  // namespace

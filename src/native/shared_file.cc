@@ -18,7 +18,8 @@ namespace {
 
 bool trusted(uid_t owner, const TrustedOwners &owners) noexcept
 {
-    return owner == 0 || owner == geteuid() || (owners.has_extra && owner == owners.extra);
+    return owner == 0 || (owners.trust_self && owner == geteuid()) ||
+           (owners.has_extra && owner == owners.extra);
 }
 
 bool writable_by_others(mode_t mode) noexcept

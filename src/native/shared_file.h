@@ -45,10 +45,11 @@ struct SharedRead {
     SharedState state;  // real unless followed
 };
 
-// Who may own the file and its folder besides root and the effective uid at the time of the check.
+// Who may own the file and its folder besides root.
 struct TrustedOwners {
     bool has_extra = false;
     uid_t extra = 0;
+    bool trust_self = false;  // the process's own effective uid too (the CLI's developer)
 };
 
 // What the file looked like when it was last read: a request start compares it to a fresh
