@@ -180,7 +180,8 @@ TEST(SharedTrust, EveryFolderUpToTheRootAndTheFileByOwnerAndMode)
         const char *failed;
     };
     const Case cases[] = {
-        {"as laid out", [](const Folder &) {}, "a/b/clock", {}, STATUS_FOLLOWED, REFUSED_NONE, nullptr},
+        {"as laid out", [](const Folder &) {}, "a/b/clock", {}, STATUS_FOLLOWED, REFUSED_NONE,
+         nullptr},
         {"file of an untrusted owner",
          [](const Folder &d) { chown(d.file("a/b/clock").c_str(), nobody().uid, -1); }, "a/b/clock",
          {}, STATUS_REFUSED, REFUSED_UNTRUSTED_OWNER, "a/b/clock"},
@@ -219,7 +220,8 @@ TEST(SharedTrust, EveryFolderUpToTheRootAndTheFileByOwnerAndMode)
          [](const Folder &d) {
              mkdir(d.file("open").c_str(), 0777);
              chmod(d.file("open").c_str(), 0777);
-             std::system(("cp -p '" + d.file("a/b/clock") + "' '" + d.file("open/clock") + "'").c_str());
+             const std::string copy = "cp -p '" + d.file("a/b/clock") + "' '" + d.file("open/clock") + "'";
+             std::system(copy.c_str());
              symlink(d.file("open").c_str(), d.file("a/link").c_str());
          },
          "a/link/clock", {}, STATUS_REFUSED, REFUSED_FOLDER_WRITABLE, "open"},
@@ -371,13 +373,13 @@ TEST(SharedTrust, AHeldLockFailsTheWriteAfterTheBound)
         LockHolder holder(lock);
         const auto start = std::chrono::steady_clock::now();
         const WriteOutcome out = freeze(dir.file(), {2, 0}, self_trust());
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_FALSE(out.written);
         EXPECT_EQ(out.refused, REFUSED_NONE);
         EXPECT_EQ(out.error, EWOULDBLOCK);
         EXPECT_EQ(out.waited_ms, kSharedLockWaitMs);
-        EXPECT_GE(took, 1.9);
-        EXPECT_LT(took, 4.0);  // the bound, not a speed: anything near it says the wait ended
+        EXPECT_GE(took.count(), 1.9);
+        EXPECT_LT(took.count(), 4.0);  // the bound, not a speed: anything near it says the wait ended
         char message[kRefusalMessageRoom];
         describe_write_failure(dir.file().c_str(), out, message, sizeof message);
         EXPECT_EQ(std::string(message),
@@ -532,7 +534,8 @@ TEST(SharedTrust, MessagesSayTheFix)
          "the shared clock file /srv/w/clock has an untrusted owner, uid " + unnamed_text +
              ": chown root /srv/w/clock, or set warpkit.shared_clock_owner=" + unnamed_text},
         {REFUSED_WRITABLE_BY_OTHERS, detail("/srv/w/clock", 0, S_IFREG | 0664),
-         "the shared clock file /srv/w/clock is writable by group or others: chmod go-w /srv/w/clock"},
+         "the shared clock file /srv/w/clock is writable by group or others: "
+         "chmod go-w /srv/w/clock"},
         {REFUSED_FOLDER_WRITABLE, detail("/srv/w", 0, S_IFDIR | 0775),
          "the shared clock file /srv/w/clock is in a folder, /srv/w, writable by group or others: "
          "chmod go-w /srv/w, or " + safe},
@@ -553,7 +556,7 @@ TEST(SharedTrust, MessagesSayTheFix)
     }
     // Cut at its room, never overrun.
     char small[24];
-    describe_refusal("/srv/w/clock", REFUSED_WRITABLE_BY_OTHERS, RefusalDetail{}, small, sizeof small);
+    describe_refusal("/srv/w/clock", REFUSED_WRITABLE_BY_OTHERS, {}, small, sizeof small);
     EXPECT_STREQ(small, "the shared clock file /");
 }
 

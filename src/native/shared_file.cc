@@ -80,7 +80,8 @@ SharedRead refused(SharedRefusal reason) noexcept
     return read;
 }
 
-SharedRead refused(SharedRefusal reason, const char *path, const struct stat *st, int error = 0) noexcept
+SharedRead refused(SharedRefusal reason, const char *path, const struct stat *st,
+                   int error = 0) noexcept
 {
     SharedRead read = refused(reason);
     std::snprintf(read.detail.path, sizeof read.detail.path, "%s", path);
@@ -253,19 +254,17 @@ int take_lock(const char *lock, const struct stat &folder, const TrustedOwners &
     struct stat st;
     if (fd < 0) {
         const int error = errno;
-        // Another's lock this writer may not open says why, where it is one to refuse.
+        // A lock this writer may not open (a link, another's) is refused as such where the rule
+        // refuses it; else the error says why.
         if (lstat(lock, &st) == 0) {
-            const SharedRefusal reason = S_ISLNK(st.st_mode) ? REFUSED_LOCK_NOT_REGULAR : check_lock(st, writer);
+            const SharedRefusal reason =
+                S_ISLNK(st.st_mode) ? REFUSED_LOCK_NOT_REGULAR : check_lock(st, writer);
             if (reason != REFUSED_NONE) {
                 *outcome = lock_refused(reason, lock, st);
                 return -1;
             }
         }
         *outcome = lock_failed("open the lock file", lock, error);
-        if (error == EACCES && lstat(lock, &st) == 0) {
-            outcome->detail.uid = st.st_uid;
-            outcome->detail.mode = st.st_mode;
-        }
         return -1;
     }
     if (fstat(fd, &st) != 0) {
@@ -279,12 +278,11 @@ int take_lock(const char *lock, const struct stat &folder, const TrustedOwners &
         close(fd);
         return -1;
     }
-    // Root's lock in a controller's folder would keep that controller out.
-    if (created && geteuid() == 0 && folder.st_uid != 0 && fchown(fd, folder.st_uid, -1) != 0) {
-        *outcome = lock_failed("give the lock file to the folder's owner", lock, errno);
-        close(fd);
-        unlink(lock);
-        return -1;
+    // Root's lock in a controller's folder would keep that controller out. Where root may not
+    // give it away (a root squashed by NFS) it stays root's, and the controller is told it cannot
+    // open it.
+    if (created && geteuid() == 0 && folder.st_uid != 0) {
+        (void)!fchown(fd, folder.st_uid, static_cast<gid_t>(-1));
     }
     // Short sleeps, growing to 10 ms, counted rather than timed: a clock faked to stand still
     // cannot make the wait endless.
@@ -401,8 +399,10 @@ SharedRead read_shared_file(const char *path, const TrustedOwners &owners,
     const SharedRefusal reason = check_folder_chain(folder, owners, real, &detail);
     if (reason != REFUSED_NONE) {
         note_identity_of(identity, path);
-        if (reason == REFUSED_FOLDER_MISSING && (detail.error == ENOENT || detail.error == ENOTDIR)) {
-            return SharedRead{};  // no folder yet, so no file: the real clock
+        // No folder yet, so no file: the real clock.
+        const bool none = detail.error == ENOENT || detail.error == ENOTDIR;
+        if (reason == REFUSED_FOLDER_MISSING && none) {
+            return SharedRead{};
         }
         return refused(reason, detail);
     }

@@ -21,6 +21,7 @@ enum SharedStatus : uint32_t {
     STATUS_FOLLOWED,
 };
 
+// About 4 KB with its detail: copied once per read of the file, never on a clock reader's path.
 struct SharedRead {
     SharedStatus status = STATUS_MISSING;
     SharedRefusal reason = REFUSED_NONE;
@@ -53,8 +54,10 @@ struct FileIdentity {
 // Reads the file whole into a validated state, by the trust rule: every folder of the real path of
 // its folder up to / owned by a trusted owner and writable by no one else (check_folder_chain());
 // then the file, opened in that real folder without following a link, a regular file of a trusted
-// owner that group and others cannot write. A missing file or folder is STATUS_MISSING. Never maps
-// the file. `identity`, when given, receives what the file looked like.
+// owner that group and others cannot write. The folders come first: a file still missing in a
+// folder that fails is refused for it (told before anyone writes there); a missing file in folders
+// that pass, or a missing folder, is STATUS_MISSING. Never maps the file. `identity`, when given,
+// receives what the file looked like.
 SharedRead read_shared_file(const char *path, const TrustedOwners &owners,
                             FileIdentity *identity = nullptr) noexcept;
 

@@ -31,12 +31,13 @@ public:
         if (used_ + 1 >= room_) {
             return;
         }
+        const size_t left = room_ - used_;
         va_list args;
         va_start(args, format);
-        const int n = std::vsnprintf(out_ + used_, room_ - used_, format, args);
+        const int n = std::vsnprintf(out_ + used_, left, format, args);
         va_end(args);
         if (n > 0) {
-            used_ += static_cast<size_t>(n) < room_ - used_ ? static_cast<size_t>(n) : room_ - used_ - 1;
+            used_ += static_cast<size_t>(n) < left ? static_cast<size_t>(n) : left - 1;
         }
     }
 
@@ -129,7 +130,8 @@ const char *describe_refusal(const char *file, SharedRefusal reason, const Refus
             break;
         case REFUSED_UNTRUSTED_OWNER: {
             const OwnerWords w = owner_words(d.uid);
-            m.add(" has an untrusted owner, %s: chown root %s, or set warpkit.shared_clock_owner=%s",
+            m.add(" has an untrusted owner, %s: chown root %s, or set "
+                  "warpkit.shared_clock_owner=%s",
                   w.words, file, w.setting);
             break;
         }
@@ -139,7 +141,8 @@ const char *describe_refusal(const char *file, SharedRefusal reason, const Refus
         case REFUSED_FOLDER_MISSING:
             m.add(" is in a folder that cannot be checked, %s", folder);
             add_error(m, d.error);
-            m.add(": create it (install -d -m 0755 -o OWNER %s), or let this process's user enter it",
+            m.add(": create it (install -d -m 0755 -o OWNER %s), or let this process's user "
+                  "enter it",
                   folder);
             break;
         case REFUSED_FOLDER_UNTRUSTED_OWNER: {
