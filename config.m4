@@ -51,6 +51,8 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/travel.cc
     src/native/waits.cc
     src/native/shared_state.cc
+    src/native/shared_refusal.cc
+    src/native/trust.cc
     src/native/shared_file.cc
     src/native/shared_follower.cc
     src/engine/host_call.cc

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // The state file as followers and writers find it: hostile files refused for their reason,
 // damaged ones replaced by writers, concurrent writers leaving whole states, and a follower
-// that never sees a torn one.
+// that never sees a torn one. The trust rule and the writers' lock: shared_trust_test.cc.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,49 +16,10 @@
 
 #include "src/native/shared_file.h"
 #include "src/native/shared_follower.h"
+#include "unit/shared_files.h"
 
 using namespace warpkit;
-
-namespace {
-
-struct Folder {
-    std::string path;
-    Folder()
-    {
-        char name[] = "/tmp/warpkit-shared-XXXXXX";
-        path = mkdtemp(name);
-        chmod(path.c_str(), 0755);
-    }
-    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string file(const char *name = "clock") const { return path + "/" + name; }
-};
-
-bool freeze_at(const SharedRead &, SharedState *after, void *context)
-{
-    after->clock.mode = MODE_FROZEN;
-    after->clock.instant = *static_cast<TimeValue *>(context);
-    return true;
-}
-
-WriteOutcome freeze(const std::string &file, TimeValue at, const TrustedOwners &owners = {})
-{
-    return update_shared_file(file.c_str(), owners, freeze_at, &at);
-}
-
-SharedRead read(const std::string &file, const TrustedOwners &owners = {})
-{
-    return read_shared_file(file.c_str(), owners);
-}
-
-void put(const std::string &file, const void *data, size_t size)
-{
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, data, size), static_cast<ssize_t>(size));
-    close(fd);
-}
-
-}  // namespace
+using namespace warpkit::test;
 
 TEST(SharedFile, MissingThenWrittenThenEachWriteOneGenerationMore)
 {
@@ -82,7 +43,6 @@ TEST(SharedFile, HostileFilesAreRefusedForTheirReason)
     Folder dir;
     ASSERT_TRUE(freeze(dir.file("good"), {1, 0}).written);
     const std::string good = dir.file("good");
-    const bool root = geteuid() == 0;
 
     symlink(good.c_str(), dir.file("link").c_str());
     EXPECT_EQ(read(dir.file("link")).reason, REFUSED_SYMLINK);
@@ -101,27 +61,6 @@ TEST(SharedFile, HostileFilesAreRefusedForTheirReason)
     EXPECT_EQ(read(good).status, STATUS_FOLLOWED);
 
     EXPECT_EQ(read("relative/clock").reason, REFUSED_RELATIVE_PATH);
-
-    chmod(dir.path.c_str(), 0777);
-    EXPECT_EQ(read(good).reason, REFUSED_FOLDER_WRITABLE);
-    chmod(dir.path.c_str(), 01777);  // sticky, as /tmp: no one else may replace the file
-    EXPECT_EQ(read(good).status, STATUS_FOLLOWED);
-    chmod(dir.path.c_str(), 0755);
-
-    if (root) {
-        const uid_t nobody = 65534;
-        TrustedOwners trusting;
-        trusting.has_extra = true;
-        trusting.extra = nobody;
-        ASSERT_EQ(chown(good.c_str(), nobody, 0), 0);
-        EXPECT_EQ(read(good).reason, REFUSED_UNTRUSTED_OWNER);
-        EXPECT_EQ(read(good, trusting).status, STATUS_FOLLOWED);
-        ASSERT_EQ(chown(good.c_str(), 0, 0), 0);
-        ASSERT_EQ(chown(dir.path.c_str(), nobody, 0), 0);
-        EXPECT_EQ(read(good).reason, REFUSED_FOLDER_UNTRUSTED_OWNER);
-        EXPECT_EQ(read(good, trusting).status, STATUS_FOLLOWED);
-        ASSERT_EQ(chown(dir.path.c_str(), 0, 0), 0);
-    }
 }
 
 TEST(SharedFile, ContentsThatAreNoState)
@@ -164,12 +103,12 @@ TEST(SharedFile, IdentityTellsAReplacedFile)
     Folder dir;
     ASSERT_TRUE(freeze(dir.file(), {1, 0}).written);
     FileIdentity identity;
-    read_shared_file(dir.file().c_str(), {}, &identity);
+    read_shared_file(dir.file().c_str(), self_trust(), &identity);
     EXPECT_TRUE(unchanged_since(dir.file().c_str(), identity));
     ASSERT_TRUE(freeze(dir.file(), {2, 0}).written);
     EXPECT_FALSE(unchanged_since(dir.file().c_str(), identity));
     unlink(dir.file().c_str());
-    read_shared_file(dir.file().c_str(), {}, &identity);
+    read_shared_file(dir.file().c_str(), self_trust(), &identity);
     EXPECT_TRUE(unchanged_since(dir.file().c_str(), identity));
 }
 
@@ -179,7 +118,7 @@ TEST(SharedFollower, ConcurrentWritersAndAFollowerSeeOnlyWholeStates)
 {
     Folder dir;
     const std::string file = dir.file();
-    const int f = follow_shared_file(file.c_str(), "", TrustedOwners{});
+    const int f = follow_shared_file(file.c_str(), "", self_trust());
     ASSERT_EQ(f, 0);
     constexpr int kWrites = 1000;
     std::atomic<bool> done{false};
@@ -239,7 +178,7 @@ TEST(SharedFollower, AStateKeptByItsVersionIsWholeAndFollowsEveryChange)
 {
     Folder dir;
     const std::string file = dir.file();
-    const int f = follow_shared_file(file.c_str(), "", TrustedOwners{});
+    const int f = follow_shared_file(file.c_str(), "", self_trust());
     ASSERT_EQ(f, 0);
     check_shared_file_now(f);
     constexpr int kWrites = 300;
@@ -296,13 +235,13 @@ TEST(SharedFollower, SeveralFilesEachTheirOwnAndAnExpiryEndsAState)
 {
     Folder dir;
     const std::string a = dir.file(), b = dir.file() + "-b";
-    const int fa = follow_shared_file(a.c_str(), "", TrustedOwners{});
-    const int fb = follow_shared_file(b.c_str(), "", TrustedOwners{});
+    const int fa = follow_shared_file(a.c_str(), "", self_trust());
+    const int fb = follow_shared_file(b.c_str(), "", self_trust());
     ASSERT_GE(fa, 0);
     ASSERT_GE(fb, 0);
     EXPECT_NE(fa, fb);
-    EXPECT_EQ(follow_shared_file(a.c_str(), "", TrustedOwners{}), fa);
-    EXPECT_NE(follow_shared_file(a.c_str(), "1000", TrustedOwners{}), fa);
+    EXPECT_EQ(follow_shared_file(a.c_str(), "", self_trust()), fa);
+    EXPECT_NE(follow_shared_file(a.c_str(), "1000", self_trust()), fa);
     freeze(a, {100, 0});
     check_shared_file_now(fa);
     check_shared_file_now(fb);
@@ -314,7 +253,7 @@ TEST(SharedFollower, SeveralFilesEachTheirOwnAndAnExpiryEndsAState)
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     const TimeValue soon = timeval_add({static_cast<int64_t>(ts.tv_sec), ts.tv_nsec / 1000}, {0, 150000});
-    update_shared_file(b.c_str(), TrustedOwners{}, [](const SharedRead &, SharedState *after, void *at) {
+    update_shared_file(b.c_str(), self_trust(), [](const SharedRead &, SharedState *after, void *at) {
         after->clock.mode = MODE_FROZEN;
         after->clock.instant = {200, 0};
         after->expiry = *static_cast<TimeValue *>(at);

@@ -28,7 +28,8 @@ $cases = [
     'future version' => function ($file) use ($record) { $r = $record(); $r[8] = "\x03"; file_put_contents($file, $r); },
     'bad checksum' => function ($file) use ($record) { $r = $record(); $r[33] = chr(ord($r[33]) ^ 1); file_put_contents($file, $r); },
     'folder world-writable' => function ($file) use ($good) { $good($file); chmod(dirname($file), 0777); },
-    'folder sticky (followed)' => function ($file) use ($good) { $good($file); chmod(dirname($file), 01777); },
+    'folder sticky'            => function ($file) use ($good) { $good($file); chmod(dirname($file), 01777); },
+    'folder above writable'    => function ($file) use ($good) { $good($file); chmod(dirname($file, 2), 0777); },
     'relative path' => null,
     'wrong owner' => $root ? function ($file) use ($good) { $good($file); chown($file, 65534); } : 'skip',
     'wrong owner, trusted by name' => $root && $nobody !== '' ? function ($file) use ($good) { $good($file); chown($file, 65534); } : 'skip',
@@ -39,7 +40,12 @@ foreach ($cases as $name => $make) {
         echo str_pad($name, 30), "skipped: needs root\n";
         continue;
     }
-    $file = $make ? shared_folder() . '/clock' : 'relative/clock';
+    // Each in a folder of its own, one level down, so a case may spoil the folder above it too.
+    $file = 'relative/clock';
+    if ($make) {
+        $file = shared_folder() . '/sub/clock';
+        mkdir(dirname($file), 0755);
+    }
     if ($make) {
         $make($file);
     }
@@ -62,7 +68,8 @@ empty                         real | warnings 1: is damaged or truncated
 future version                real | warnings 1: has a newer format version
 bad checksum                  real | warnings 1: is damaged or truncated
 folder world-writable         real | warnings 1: is in a folder writable by group or others
-folder sticky (followed)      2012-03-04 05:06:07 | warnings 0
+folder sticky                 real | warnings 1: is in a folder writable by group or others
+folder above writable         real | warnings 1: is in a folder writable by group or others
 relative path                 real | warnings 1: is not an absolute path
 wrong owner                   real | warnings 1: has an untrusted owner
 wrong owner, trusted by name  2012-03-04 05:06:07 | warnings 0
