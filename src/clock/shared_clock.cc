@@ -44,7 +44,8 @@ void log_line(const char *format, const char *a, const char *b = "", const char 
     php_log_err(line);
 }
 
-// Each refusal once per process and file, in the error log: a web page's output stays as it is.
+// Each refusal once per process and file, in the error log (a web page's output stays as it is),
+// with what would mend it.
 void report_refusals() noexcept
 {
     int follower;
@@ -53,8 +54,10 @@ void report_refusals() noexcept
         for (uint32_t reason = 1; bits != 0 && reason < REFUSAL_COUNT; ++reason) {
             if (bits & (1u << reason)) {
                 bits &= ~(1u << reason);
-                log_line("warpkit: the shared clock file %s %s; the real clock is used.",
-                         followed_file(follower), refusal_text(static_cast<SharedRefusal>(reason)));
+                char message[kRefusalMessageRoom];
+                describe_follower_refusal(follower, static_cast<SharedRefusal>(reason), message,
+                                          sizeof message);
+                log_line("warpkit: %s; the real clock is used.", message);
             }
         }
     }

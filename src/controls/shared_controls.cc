@@ -20,7 +20,7 @@ namespace {
 // A warning from a format with up to two strings.
 void warn(const char *format, const char *a = "", const char *b = "")
 {
-    char message[2 * PATH_MAX];
+    char message[kRefusalMessageRoom + 64];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-extra-args"
@@ -57,7 +57,9 @@ bool target_file(zend_string *file, char *out, bool quiet)
     const char *configured = WARPKIT_G(shared_clock);
     if (!configured || !*configured) {
         if (!quiet) {
-            warn("No shared clock file: set warpkit.shared_clock, or name the file");
+            warn("No shared clock file: name the file, or set warpkit.shared_clock in php.ini, a "
+                 "php-fpm pool's or an Apache virtual host's php_admin_value, or with -d (PHP "
+                 "refuses it from ini_set() and PHPUnit's <ini>: it is a system setting)");
         }
         return false;
     }
@@ -117,13 +119,12 @@ void write_change(zend_string *file, const SharedMove &change, bool return_at_en
         return;
     }
     const WriteOutcome outcome = move_shared_clock(path, change);
-    if (outcome.refused != REFUSED_NONE) {
-        warn("The shared clock file %s %s; it is left as it is", path, refusal_text(outcome.refused));
-    } else if (!outcome.written) {
-        char detail[256];
-        std::snprintf(detail, sizeof detail, "could not %s: %s", outcome.failed_step,
-                      std::strerror(outcome.error));
-        warn("The shared clock file %s: %s", path, detail);
+    if (!outcome.written && !outcome.declined) {
+        // "the shared clock file F ...", with what would mend it.
+        char message[kRefusalMessageRoom];
+        describe_write_failure(path, outcome, message, sizeof message);
+        message[0] = 'T';
+        warn(outcome.refused != REFUSED_NONE ? "%s; it is left as it is" : "%s", message);
     } else if (return_at_end && !return_shared_at_end(path, outcome.state.generation)) {
         warn("The shared clock file %s is moved, but this request already puts back as many "
              "shared clocks as it can when it ends", path);

@@ -478,6 +478,24 @@ bool refresher_running() noexcept
     return running.load(std::memory_order_relaxed);
 }
 
+const char *describe_follower_refusal(int follower, SharedRefusal reason, char *out,
+                                      size_t room) noexcept
+{
+    if (follower < 0 || follower >= followers.load(std::memory_order_acquire)) {
+        std::snprintf(out, room, "%s", refusal_text(reason));
+        return out;
+    }
+    const Follower &f = table[follower];
+    pthread_mutex_lock(&refresh_mutex);
+    if (f.last_read.status == STATUS_REFUSED && f.last_read.reason == reason) {
+        describe_refusal(f.path, f.last_read, out, room);
+    } else {
+        std::snprintf(out, room, "the shared clock file %s %s", f.path, refusal_text(reason));
+    }
+    pthread_mutex_unlock(&refresh_mutex);
+    return out;
+}
+
 bool first_announcement(int follower) noexcept
 {
     return follower >= 0 && follower < followers.load(std::memory_order_acquire) &&

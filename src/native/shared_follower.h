@@ -76,6 +76,11 @@ bool take_unreported_refusals(int *follower, uint32_t *reasons) noexcept;
 
 bool refresher_running() noexcept;
 
+// The message that says the fix for a follower's refusal (describe_refusal()), from the last read
+// that was refused for that reason; the short text where none is kept.
+const char *describe_follower_refusal(int follower, SharedRefusal reason, char *out,
+                                      size_t room) noexcept;
+
 // True once per process (a forked child counts afresh) and follower: the first request to follow
 // it says so.
 bool first_announcement(int follower) noexcept;

@@ -49,6 +49,7 @@ warpkit.mock_select => Off => Off
 warpkit.shared_clock => no value => no value
 warpkit.shared_clock_owner => no value => no value
 warpkit.shared_clock_control => Off => Off
+warpkit.shared_clock_header => Off => Off
 warpkit.func_override=1 ini_set=false after=1 access=4
 warpkit.sync_request_time=1 ini_set=false after=1 access=4
 warpkit.shared_clock= ini_set=false after= access=4

@@ -53,24 +53,26 @@ foreach ($cases as $name => $make) {
     $out = shared_child($file, $child, $more);
     $warnings = preg_match_all('/warpkit: the shared clock file \S+ (.*); the real clock is used\./', $out, $m);
     $rest = trim(preg_replace('/.*warpkit: the shared clock file.*\n?/', '', $out));
-    echo str_pad($name, 30), $rest, " | warnings $warnings", $warnings ? ": " . implode(', ', array_unique($m[1])) : '', "\n";
+    // Each message says what would mend it, naming the folder the case made.
+    $said = preg_replace('#' . preg_quote(shared_base(), '#') . '/shared-\d+-\d+#', 'DIR', implode(', ', array_unique($m[1])));
+    echo str_pad($name, 30), $rest, " | warnings $warnings", $warnings ? ": $said" : '', "\n";
 }
 ?>
 --EXPECT--
-group-writable                real | warnings 1: is writable by group or others
-world-writable                real | warnings 1: is writable by group or others
-symlink                       real | warnings 1: is a symbolic link
-directory                     real | warnings 1: is not a regular file
-fifo                          real | warnings 1: is not a regular file
-garbage                       real | warnings 1: is not a state file
-truncated                     real | warnings 1: is damaged or truncated
-empty                         real | warnings 1: is damaged or truncated
-future version                real | warnings 1: has a newer format version
-bad checksum                  real | warnings 1: is damaged or truncated
-folder world-writable         real | warnings 1: is in a folder writable by group or others
-folder sticky                 real | warnings 1: is in a folder writable by group or others
-folder above writable         real | warnings 1: is in a folder writable by group or others
-relative path                 real | warnings 1: is not an absolute path
-wrong owner                   real | warnings 1: has an untrusted owner
+group-writable                real | warnings 1: is writable by group or others: chmod go-w DIR/sub/clock
+world-writable                real | warnings 1: is writable by group or others: chmod go-w DIR/sub/clock
+symlink                       real | warnings 1: is a symbolic link: name the file it points to instead
+directory                     real | warnings 1: is not a regular file: remove it, or name another file
+fifo                          real | warnings 1: is not a regular file: remove it, or name another file
+garbage                       real | warnings 1: is not a state file: name another file; controllers leave this one as it is
+truncated                     real | warnings 1: is damaged or truncated: a controller's next write replaces it (warpkit-clock return)
+empty                         real | warnings 1: is damaged or truncated: a controller's next write replaces it (warpkit-clock return)
+future version                real | warnings 1: has a newer format version: load the module version the controller uses
+bad checksum                  real | warnings 1: is damaged or truncated: a controller's next write replaces it (warpkit-clock return)
+folder world-writable         real | warnings 1: is in a folder, DIR/sub, writable by group or others: chmod go-w DIR/sub, or keep the file in a folder only root and its owner can write (install -d -m 0755 -o OWNER /srv/warpkit)
+folder sticky                 real | warnings 1: is in a folder, DIR/sub, writable by group or others (sticky or not): keep the file in a folder only root and its owner can write (install -d -m 0755 -o OWNER /srv/warpkit)
+folder above writable         real | warnings 1: is in a folder, DIR, writable by group or others: chmod go-w DIR, or keep the file in a folder only root and its owner can write (install -d -m 0755 -o OWNER /srv/warpkit)
+relative path                 real | warnings 1: is not an absolute path: name it from the root, /
+wrong owner                   real | warnings 1: has an untrusted owner, nobody (uid 65534): chown root DIR/sub/clock, or set warpkit.shared_clock_owner=nobody
 wrong owner, trusted by name  2012-03-04 05:06:07 | warnings 0
-folder of another owner       real | warnings 1: is in a folder with an untrusted owner
+folder of another owner       real | warnings 1: is in a folder, DIR/sub, with an untrusted owner, nobody (uid 65534): set warpkit.shared_clock_owner=nobody, or keep the file in a folder only root and its owner can write (install -d -m 0755 -o OWNER /srv/warpkit)

@@ -20,7 +20,7 @@ Shared clock refresh => every 5 ms (refresher thread)
 Shared clock file => FILE
 Shared clock state => frozen at @1330837567.000000, generation 1
 Shared clock refresh => every 5 ms (refresher thread)
-warpkit: the shared clock file FILE is writable by group or others; the real clock is used.
+warpkit: the shared clock file FILE is writable by group or others: chmod go-w FILE; the real clock is used.
 Shared clock file => FILE
 Shared clock state => real (refused: the file is writable by group or others)
 Shared clock refresh => every 5 ms (refresher thread)

@@ -42,4 +42,4 @@ $out = shared_child_finish($child);
 echo preg_replace('/^warpkit: the shared clock file \S+ (.*); the real clock is used\.$/m', 'warning: $1', $out);
 ?>
 --EXPECTREGEX--
-^(warning: (is damaged or truncated|is not a state file)\n){0,2}reads many, mocked some, torn 0(\nwarning: (is damaged or truncated|is not a state file)){0,2}$
+^(warning: (is damaged or truncated|is not a state file)[^\n]*\n){0,2}reads many, mocked some, torn 0(\nwarning: (is damaged or truncated|is not a state file)[^\n]*){0,2}$
