@@ -55,6 +55,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/trust.cc
     src/native/shared_file.cc
     src/native/shared_follower.cc
+    src/native/shared_lease.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/engine/installed_instants.cc

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "src/native/shared_lease.h"
+
 
 namespace warpkit {
 
@@ -289,6 +291,7 @@ void shared_clock_request_start() noexcept
 
 void shared_clock_shutdown() noexcept
 {
+    stop_renewing();
     stop_following();
 }
 

@@ -6,6 +6,7 @@
 
 #include "src/clock/real_clock.h"
 #include "src/clock/shared_clock.h"
+#include "src/native/shared_lease.h"
 
 namespace warpkit {
 
@@ -74,13 +75,29 @@ WriteOutcome move_shared_clock(const char *path, const SharedMove &change) noexc
     return outcome;
 }
 
-bool return_shared_at_end(const char *path, uint64_t generation) noexcept
+// A state with an expiry stays mocked while the request runs: its expiry is renewed.
+void renew_while_running(int slot, const char *path, const SharedState &written) noexcept
 {
+    int &lease = WARPKIT_G(return_at_end_leases)[slot];
+    if (lease >= 0) {
+        end_lease(lease);
+    }
+    lease = -1;
+    if (has_expiry(written)) {
+        const TimeValue span = timeval_sub(written.expiry, read_real_clock());
+        lease = keep_renewed(path, shared_clock_owners(), written.generation, span);
+    }
+}
+
+bool return_shared_at_end(const char *path, const SharedState &written) noexcept
+{
+    const uint64_t generation = written.generation;
     char **paths = WARPKIT_G(return_at_end_paths);
     int free_slot = -1;
     for (int i = 0; i < kMaxReturns; ++i) {
         if (paths[i] && std::strcmp(paths[i], path) == 0) {
             WARPKIT_G(return_at_end_generations)[i] = generation;
+            renew_while_running(i, path, written);
             return true;
         }
         if (!paths[i] && free_slot < 0) {
@@ -92,8 +109,13 @@ bool return_shared_at_end(const char *path, uint64_t generation) noexcept
     }
     // Outside the request's memory: it is needed when the request ended by running out of it.
     paths[free_slot] = strdup(path);
+    if (!paths[free_slot]) {
+        return false;
+    }
     WARPKIT_G(return_at_end_generations)[free_slot] = generation;
-    return paths[free_slot] != nullptr;
+    WARPKIT_G(return_at_end_leases)[free_slot] = -1;
+    renew_while_running(free_slot, path, written);
+    return true;
 }
 
 void shared_returns_at_end() noexcept
@@ -104,6 +126,11 @@ void shared_returns_at_end() noexcept
             continue;
         }
         uint64_t generation = WARPKIT_G(return_at_end_generations)[i];
+        int &lease = WARPKIT_G(return_at_end_leases)[i];
+        if (lease >= 0) {
+            generation = end_lease(lease);
+            lease = -1;
+        }
         const WriteOutcome outcome = update_shared_file(paths[i], shared_clock_owners(), return_if_ours, &generation);
         if (outcome.written && std::strcmp(paths[i], request_followed_file()) == 0) {
             check_shared_file_now(WARPKIT_G(shared_follower));

@@ -21,9 +21,10 @@ struct SharedMove {
 // this process would.
 WriteOutcome move_shared_clock(const char *path, const SharedMove &change) noexcept;
 
-// The request that wrote `generation` to `path` puts the file back to real when it ends, if the
-// file still holds that generation then; false when the request holds too many such files.
-bool return_shared_at_end(const char *path, uint64_t generation) noexcept;
+// The request that wrote `written` to `path` puts the file back to real when it ends, if the file
+// still holds that generation then (a state with an expiry is renewed until then); false when the
+// request holds too many such files.
+bool return_shared_at_end(const char *path, const SharedState &written) noexcept;
 
 // At the request's end (whatever ended it): the files of return_shared_at_end() go back to real.
 void shared_returns_at_end() noexcept;

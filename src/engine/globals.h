@@ -54,6 +54,7 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // wrote to each (shared_moves.cc); the paths are malloc()ed.
     char *return_at_end_paths[4] = {};
     uint64_t return_at_end_generations[4] = {};
+    int return_at_end_leases[4] = {-1, -1, -1, -1};  // their renewals (shared_lease.h), or -1
     // hrtime() while it watches the shared clock: the value it showed last, and the copy of the
     // shared state it went on from (its publication and its clock).
     int64_t hrtime_last_ns = 0;
