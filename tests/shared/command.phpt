@@ -40,6 +40,7 @@ $run('--file clock show');
 $run('--file clock return');
 $run('--file clock freeze yesterday-ish');
 $run('--file clock scale -1');
+$run('--file clock thaw');
 $run('show', false);
 ?>
 --EXPECTF--
@@ -62,6 +63,7 @@ freeze @0 => 1: warpkit-clock: No shared clock file: set warpkit.shared_clock, o
 --file clock show => 1: refused real reason="is writable by group or others" file=DIR/clock
 --file clock return => 1: warpkit-clock: The shared clock file DIR/clock is writable by group or others; it is left as it is
 --file clock freeze yesterday-ish => 2: warpkit-clock: not an instant: yesterday-ish
---file clock scale -1 => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT | travel INSTANT | scale K | return | show [--json]
+--file clock scale -1 => 2: warpkit-clock: not a factor (a finite number >= 0): -1
+--file clock thaw => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT | travel INSTANT | scale K | return | show [--json]
   INSTANT: @seconds[.micro], or a date text as new DateTimeImmutable() reads it (a relative one from the shared clock's instant)
 show => 2: warpkit-clock: the warpkit module is not loaded in %s: add extension=warpkit.so to its php.ini, or set PHP="php -d extension=/path/to/warpkit.so"
