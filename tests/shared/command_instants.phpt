@@ -61,7 +61,7 @@ freeze @-1 => 0; stored -1 0
 freeze @-1.000000 => 0; stored -1 0
    followed frozen 1969-12-31T23:59:59.000000+00:00 @-1.000000 generation=5 file=DIR/clock
 travel @-1.5 => 0; stored -2 500000
-   followed travel 1969-12-31T23:59:58.%d+00:00 @-%d.%d factor=1 from=@-1.500000 since=@... generation=6 file=DIR/clock
+   followed travelling 1969-12-31T23:59:58.%d+00:00 @-%d.%d factor=1 from=@-1.500000 since=@... generation=6 file=DIR/clock
 freeze @-1.25 => 0; stored -2 750000
    {"file":"DIR/clock","status":"followed","reason":null,"mode":"frozen","generation":7,"sec":-2,"usec":750000,"origin_sec":0,"origin_usec":0,"factor":%r(0|1)%r,"now_sec":-2,"now_usec":750000%A}
 -- at the limits
