@@ -40,6 +40,7 @@ $run('--file clock show');
 $run('--file clock return');
 $run('--file clock freeze yesterday-ish');
 $run('--file clock scale -1');
+$run('--file clock thaw');
 $run('show', false);
 ?>
 --EXPECTF--
@@ -48,11 +49,11 @@ $run('show', false);
 --file clock show => 0: followed frozen 2012-03-04T05:06:07.000000+01:00 @1330833967.000000 generation=1 file=DIR/clock
 --file=clock travel "+1 day" => 0
 --file clock scale 0 => 0
---file clock show => 0: followed travel 2012-03-05T05:06:07.%d+01:00 @1330920367.%d factor=0 from=@1330920367.%d since=@%d.%d generation=3 file=DIR/clock
+--file clock show => 0: followed travelling 2012-03-05T05:06:07.%d+01:00 @1330920367.%d factor=0 from=@1330920367.%d since=@%d.%d generation=3 file=DIR/clock
 --file clock freeze @1.25 => 0
 --file clock show --json => 0: {"file":"DIR/clock","status":"followed","reason":null,"mode":"frozen","generation":4,"sec":1,"usec":250000,"origin_sec":0,"origin_usec":0,"factor":0,"now_sec":1,"now_usec":250000}
 --file clock scale 0.5 => 0
-followed travel 1970-01-01T00:00:01.%d+00:00 @... factor=0.5 from=@... since=@... generation=5 file=%s/clock
+followed travelling 1970-01-01T00:00:01.%d+00:00 @... factor=0.5 from=@... since=@... generation=5 file=%s/clock
 
 --file clock return => 0
 --file clock show => 0: followed real generation=6 file=DIR/clock
@@ -62,6 +63,9 @@ freeze @0 => 1: warpkit-clock: No shared clock file: set warpkit.shared_clock, o
 --file clock show => 1: refused real reason="is writable by group or others" file=DIR/clock
 --file clock return => 1: warpkit-clock: The shared clock file DIR/clock is writable by group or others; it is left as it is
 --file clock freeze yesterday-ish => 2: warpkit-clock: not an instant: yesterday-ish
---file clock scale -1 => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT | travel INSTANT | scale K | return | show [--json]
+--file clock scale -1 => 2: warpkit-clock: not a factor (a finite number >= 0): -1
+--file clock thaw => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json]
   INSTANT: @seconds[.micro], or a date text as new DateTimeImmutable() reads it (a relative one from the shared clock's instant)
+  K: a number >= 0 (0.5: half speed)
+  DURATION: seconds (90) or a number with s, m, h or d (30m); the clock is real again after it
 show => 2: warpkit-clock: the warpkit module is not loaded in %s: add extension=warpkit.so to its php.ini, or set PHP="php -d extension=/path/to/warpkit.so"
