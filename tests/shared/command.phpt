@@ -51,7 +51,7 @@ $run('show', false);
 --file clock scale 0 => 0
 --file clock show => 0: followed travelling 2012-03-05T05:06:07.%d+01:00 @1330920367.%d factor=0 from=@1330920367.%d since=@%d.%d generation=3 file=DIR/clock
 --file clock freeze @1.25 => 0
---file clock show --json => 0: {"file":"DIR/clock","status":"followed","reason":null,"mode":"frozen","generation":4,"sec":1,"usec":250000,"origin_sec":0,"origin_usec":0,"factor":0,"now_sec":1,"now_usec":250000}
+--file clock show --json => 0: {"file":"DIR/clock","status":"followed","reason":null,"mode":"frozen","generation":4,"sec":1,"usec":250000,"origin_sec":0,"origin_usec":0,"factor":0,"now_sec":1,"now_usec":250000,"expires_sec":null,"expired":false}
 --file clock scale 0.5 => 0
 followed travelling 1970-01-01T00:00:01.%d+00:00 @... factor=0.5 from=@... since=@... generation=5 file=%s/clock
 
@@ -59,9 +59,9 @@ followed travelling 1970-01-01T00:00:01.%d+00:00 @... factor=0.5 from=@... since
 --file clock show => 0: followed real generation=6 file=DIR/clock
 freeze @0 => 0
 show => 0: followed frozen 1970-01-01T00:00:00.000000+00:00 @0.000000 generation=7 file=DIR/clock
-freeze @0 => 1: warpkit-clock: No shared clock file: set warpkit.shared_clock, or name the file
+freeze @0 => 1: warpkit-clock: No shared clock file: name the file, or set warpkit.shared_clock in php.ini, a php-fpm pool's or an Apache virtual host's php_admin_value, or with -d (PHP refuses it from ini_set() and PHPUnit's <ini>: it is a system setting)
 --file clock show => 1: refused real reason="is writable by group or others" file=DIR/clock
---file clock return => 1: warpkit-clock: The shared clock file DIR/clock is writable by group or others; it is left as it is
+--file clock return => 1: warpkit-clock: The shared clock file DIR/clock is writable by group or others: chmod go-w DIR/clock; it is left as it is
 --file clock freeze yesterday-ish => 2: warpkit-clock: not an instant: yesterday-ish
 --file clock scale -1 => 2: warpkit-clock: not a factor (a finite number >= 0): -1
 --file clock thaw => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json]
