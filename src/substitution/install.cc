@@ -186,7 +186,7 @@ void redirect_clock_reads() noexcept
     if (redirected == 0) {
         warn_docref("warpkit couldn't reach the clock the host's date functions read.");
     }
-    redirect_waits();
+    redirect_waits(reaches_clock);
 }
 
 size_t rows_present() noexcept

@@ -2,6 +2,7 @@
 #include "src/substitution/wait_handlers.h"
 
 #include "src/clock/mocked_wait.h"
+#include "src/native/import_slots.h"
 #include "src/substitution/handlers.h"
 
 namespace warpkit {
@@ -18,11 +19,20 @@ void call_with_mocked_waits(zif_handler original, zend_execute_data *execute_dat
     run_with_installed(&now, original, execute_data, return_value);
 }
 
-void redirect_waits() noexcept
+void redirect_waits(bool reached[ROW_COUNT]) noexcept
 {
+    // Two rows may live in one object (sockets built into the engine): the second finds its
+    // imports redirected already, and follows all the same.
+    const void *redirected_object = nullptr;
     for (Row row : {ROW_STREAM_SELECT, ROW_SOCKET_SELECT}) {
-        if (has_original(row)) {
-            redirect_host_waits(reinterpret_cast<const void *>(original_handlers[row]));
+        if (!has_original(row)) {
+            continue;
+        }
+        const void *handler = reinterpret_cast<const void *>(original_handlers[row]);
+        const void *object = object_base(handler);
+        if (redirect_host_waits(handler) > 0 || (object && object == redirected_object)) {
+            reached[row] = true;
+            redirected_object = object;
         }
     }
 }

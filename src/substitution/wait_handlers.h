@@ -19,7 +19,8 @@ void ZEND_FASTCALL follow_waits(INTERNAL_FUNCTION_PARAMETERS) noexcept
     call_with_mocked_waits(original_handlers[R], execute_data, return_value);
 }
 
-// Points the select() imports of the objects holding those functions at the module's stand-in.
-void redirect_waits() noexcept;
+// Points the select() imports of the objects holding those functions at the module's stand-in;
+// marks in `reached` the rows whose waits then follow the mock clock.
+void redirect_waits(bool reached[ROW_COUNT]) noexcept;
 
 }  // namespace warpkit
