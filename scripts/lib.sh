@@ -44,10 +44,10 @@ record() {
 
 record_phpt() {
     local p f s
-    p=$(grep -c '^PASS' "$2")
-    s=$(grep -c '^SKIP' "$2")
-    f=$(grep -cvE '^(PASS|SKIP)' "$2")
-    grep -vE '^(PASS|SKIP)' "$2" | sed "s/^/  $1: /"
+    p=$(grep -c '^PASS' "$2" || true)
+    s=$(grep -c '^SKIP' "$2" || true)
+    f=$(grep -cvE '^(PASS|SKIP)' "$2" || true)
+    grep -vE '^(PASS|SKIP)' "$2" | sed "s/^/  $1: /" || true
     record "phpt ($1)" "$p" "$f" "$s"
 }
 
@@ -60,10 +60,10 @@ outcome() {
 }
 
 check() {
-    local label=$1
+    local label=$1 status=0
     shift
-    "$@"
-    outcome "$label" $?
+    "$@" || status=$?
+    outcome "$label" "$status"
 }
 
 # shellcheck disable=SC2120  # PREFIX is optional
@@ -81,24 +81,24 @@ summary() {
 }
 
 apt_install() {
-    local missing=() p
+    local lacking=() p
     for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q 'install ok installed' || missing+=("$p")
+        dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q 'install ok installed' || lacking+=("$p")
     done
-    [ ${#missing[@]} -gt 0 ] || return 0
+    [ ${#lacking[@]} -gt 0 ] || return 0
     local sudo=() log=$cache/apt.log
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     mkdir -p "$cache"
-    echo "installing: ${missing[*]}" >&2
+    echo "installing: ${lacking[*]}" >&2
     local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
     {
-        echo "== $(date -u +%FT%TZ) apt-get install ${missing[*]}"
+        echo "== $(date -u +%FT%TZ) apt-get install ${lacking[*]}"
         # Stale lists make installs fail with 404s; refresh and retry once.
-        "${apt[@]}" install -y -q "${missing[@]}" ||
-            { "${apt[@]}" update -q && "${apt[@]}" install -y -q "${missing[@]}"; }
+        "${apt[@]}" install -y -q "${lacking[@]}" ||
+            { "${apt[@]}" update -q && "${apt[@]}" install -y -q "${lacking[@]}"; }
     } >> "$log" 2>&1 < /dev/null || {
         tail -n 30 "$log" >&2
-        echo "apt-get could not install ${missing[*]}; its output: $log" >&2
+        echo "apt-get could not install ${lacking[*]}; its output: $log" >&2
         return 1
     }
 }
