@@ -182,6 +182,9 @@ run_root_phpt() {
     [ "$status" -eq 0 ] || [ "$f" -gt 0 ] || f=1
     record "phpt ($1)" "$2" "$f" "$4"
 }
+# Made on first use (once); here, so that the start and end of a root's making show: the legs'
+# output is filtered.
+for r in sid-8.5 trixie; do "$root/scripts/stage.sh" "$root/scripts/root.sh" "$r" > /dev/null; done
 for leg in "sid-8.5" "sid-8.5 --jit" "trixie" "trixie --jit"; do
     note "phpt suite in a Debian root: $leg"
     # shellcheck disable=SC2086
