@@ -8,14 +8,13 @@
 # malformed-token branch no test takes is not. The last line reads "coverage: N passed, N failed".
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 "$root/scripts/packages.sh" > /dev/null || exit 1
 so=$("$root/scripts/build.sh" 8.2 | tail -n 1) || exit 1
 app=$root/tests/libraries/app
 work=$(mktemp -d "${TMPDIR:-/tmp}/warpkit-coverage.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
 # run_with <driver> <settings...>: the suite with a coverage driver; clover report in $work/<driver>.xml
 run_with() {
   local driver=$1
@@ -39,10 +38,6 @@ lines_of() {
     }' "$1" | sort
 }
 
-check() {  # check <label> <command...>
-  if "${@:2}"; then echo "PASS $1"; passed=$((passed + 1)); else echo "FAIL $1"; failed=$((failed + 1)); fi
-}
-
 XDEBUG_MODE=coverage run_with xdebug -d zend_extension=xdebug
 xdebug_ok=$?
 (unset XDEBUG_MODE; run_with pcov -d extension=pcov -d pcov.enabled=1 -d "pcov.directory=$app/src")
@@ -60,5 +55,4 @@ else
   check "both drivers wrote a report" false
 fi
 [ "$failed" -eq 0 ] || tail -n 20 "$work"/*.log
-echo "coverage: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary coverage

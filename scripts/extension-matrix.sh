@@ -16,16 +16,8 @@ set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
-cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
-passed=0
-failed=0
-failures=()
-record() {  # record <label> <passed> <failed> [skipped]
-  passed=$((passed + $2))
-  failed=$((failed + $3))
-  [ "$3" -eq 0 ] || failures+=("$1: $3 failed")
-  printf '%s: %d passed, %d failed, %d skipped\n' "$1" "$2" "$3" "${4:-0}"
-}
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 
 "$root/scripts/packages.sh" || exit 1
 
@@ -44,14 +36,10 @@ host_leg() {
   for i in "${ini[@]}"; do args+=(-d "$i"); extra="$extra -d $i"; done
   # shellcheck disable=SC2086
   env $env WARPKIT_TEST_INI="$extra" WARPKIT_FIXTURE_SO="$fixture" TEST_PHP_EXECUTABLE="$host/bin/php" \
-    "$host/bin/php" -n "$host/lib/php/run-tests.php" "${args[@]}" tests/ > "$cache/phpt-$label.log" 2>&1
-  local p f s
-  p=$(grep -c '^PASS' "$results")
-  s=$(grep -c '^SKIP' "$results")
-  f=$(grep -cvE '^(PASS|SKIP)' "$results")
-  grep -vE '^(PASS|SKIP)' "$results" | sed "s/^/  $label: /"
+    "$root/scripts/stage.sh" --orphans "$host/bin/php" -n "$host/lib/php/run-tests.php" "${args[@]}" tests/ \
+    > "$cache/phpt-$label.log" 2>&1
+  record_phpt "$label" "$results"
   rm -f "$results"
-  record "phpt ($label)" "$p" "$f" "$s"
 }
 
 # The same inside the trixie root: root_leg <label> <before|after> <env> <setting>...
@@ -94,6 +82,4 @@ for t in "${targets[@]}"; do
   done
 done
 
-for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

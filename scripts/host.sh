@@ -23,7 +23,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 hosts=(7.4-zts 7.4-zts-debug 7.4-zts-nocal 8.2 8.4-zts 8.4-zts-debug 8.4-nts 8.4-zts-apache)
 
 # Source package, suites and version of each PHP series.
@@ -50,7 +51,8 @@ fetch_source() {
   series_of "$series"
   local stamp=$cache/src/$pkg.unpacked
   if [ -f "$stamp" ]; then cat "$stamp"; return; fi
-  local apt_dir=$cache/apt-$pkg main_uri sec_uri
+  echo "fetching the $pkg source package (once; apt's output: $cache/apt-$pkg.log)" >&2
+  local apt_dir=$cache/apt-$pkg main_uri sec_uri log=$cache/apt-$pkg.log
   main_uri=$(mirror main); sec_uri=$(mirror security)
   [ -n "$main_uri" ] || { echo "no URIs: in /etc/apt/sources.list.d/debian.sources" >&2; exit 1; }
   rm -rf "$apt_dir"
@@ -70,18 +72,18 @@ fetch_source() {
     -o "Dir::State::status=$apt_dir/status" -o "Dir::Cache=$apt_dir/cache"
     -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root"
   )
-  apt-get "${apt_opts[@]}" -qq update >&2
+  apt-get "${apt_opts[@]}" -q update > "$log" 2>&1 || { tail -n 30 "$log" >&2; exit 1; }
   local dl=$cache/src/dl-$pkg
   rm -rf "$dl"; mkdir -p "$dl"
   # The newest version first; a mirror that no longer serves it may still serve an older one.
   local v got=no
   for v in $(apt-cache "${apt_opts[@]}" showsrc "$pkg" | awk '/^Version:/{print $2}' | sort -rV | uniq); do
-    if (cd "$dl" && apt-get "${apt_opts[@]}" -qq source --download-only "$pkg=$v" >&2 2>/dev/null); then
+    if (cd "$dl" && apt-get "${apt_opts[@]}" -q source --download-only "$pkg=$v" >> "$log" 2>&1); then
       got=yes; break
     fi
     rm -f "$dl"/*
   done
-  [ "$got" = yes ] || { echo "$pkg: no version of the source package could be downloaded" >&2; exit 1; }
+  [ "$got" = yes ] || { tail -n 30 "$log" >&2; echo "$pkg: no version of the source package could be downloaded" >&2; exit 1; }
   local orig
   orig=$(ls "$dl"/"${pkg}"_*.orig.tar.* 2>/dev/null | grep -v '\.asc$' | head -n 1)
   [ -f "$orig" ] || { echo "$pkg: no upstream tarball downloaded" >&2; exit 1; }
@@ -99,16 +101,7 @@ fetch_source() {
 # Debian's PHP 8.2 from apt, presented under a prefix like the built hosts.
 provide_82() {
   local prefix=$cache/php-8.2-debian
-  if ! command -v php8.2 >/dev/null || ! command -v phpize8.2 >/dev/null \
-     || [ ! -f /usr/lib/php/20220829/opcache.so ] || [ ! -f /usr/lib/php/20220829/intl.so ]; then
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache php8.2-intl >/dev/null 2>&1 || {
-      $sudo apt-get update -qq >&2
-      $sudo apt-get install -y -qq php8.2-cli php8.2-dev php8.2-opcache php8.2-intl >&2
-    }
-  fi
+  apt_install php8.2-cli php8.2-dev php8.2-opcache php8.2-intl || exit 1
   if [ ! -f "$prefix/.complete" ]; then
     rm -rf "$prefix"; mkdir -p "$prefix/bin" "$prefix/lib/php"
     ln -s "$(command -v php8.2)" "$prefix/bin/php"
@@ -152,7 +145,9 @@ build_host() {
   local build=$cache/build-$name-$key
   rm -rf "$build" "$prefix"; mkdir -p "$build"
   cd "$build"
-  echo "configuring php $version ($name) into $prefix" >&2
+  local started
+  started=$(date +%s)
+  echo "building PHP $version ($name): configure, make, make install into $prefix (logs in $build)" >&2
   "$tree/configure" --prefix="$prefix" "${flags[@]}" \
     CFLAGS="-O2 -g -fno-strict-aliasing -Wno-error" > configure.log 2>&1 \
     || { tail -n 30 configure.log >&2; exit 1; }
@@ -172,6 +167,7 @@ build_host() {
   cd "$root"
   rm -rf "$build"
   touch "$prefix/.complete"
+  echo "built PHP $version ($name) in $(since "$started") on $(nproc) cores" >&2
   echo "$prefix"
 }
 

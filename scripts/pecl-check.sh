@@ -21,7 +21,9 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
+cd "$root" || exit 1
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 headers=(warpkit_arginfo.h warpkit_legacy_arginfo.h)
 
 # Debian's PHP 8.2, installed by scripts/host.sh when missing.
@@ -66,17 +68,8 @@ if [ "${1:-}" = --arginfo ]; then
 fi
 [ $# -eq 0 ] || { echo "usage: $0 [--arginfo]" >&2; exit 2; }
 
-passed=0
-failed=0
-check() {  # check <label> <command...>
-  local label=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1)); echo "ok: $label"
-  else
-    failed=$((failed + 1)); echo "FAILED: $label"
-  fi
-}
+pass_mark=ok:
+fail_mark=FAILED:
 
 # Files named by package.xml, one a line.
 package_files() {
@@ -218,8 +211,8 @@ suite_passes() {
   fixture=$("$root/scripts/build-fixture.sh" 8.2 | tail -n 1) || return 1
   results=$work/phpt-results
   for s in "${load[@]:1}"; do [ "$s" = -d ] || ini="$ini -d $s"; done
-  WARPKIT_TEST_INI=$ini WARPKIT_FIXTURE_SO=$fixture TEST_PHP_EXECUTABLE=$php \
-    "$php" -n "$ext_dir/build/run-tests.php" "${load[@]}" -q -j"$(nproc)" -W "$results" \
+  WARPKIT_TEST_INI=$ini WARPKIT_FIXTURE_SO=$fixture TEST_PHP_EXECUTABLE=$php "$root/scripts/stage.sh" \
+    --orphans "$php" -n "$ext_dir/build/run-tests.php" "${load[@]}" -q -j"$(nproc)" -W "$results" \
     tests/module tests/clock tests/functions tests/dateobj tests/substitution \
     > "$work/phpt.log" 2>&1
   local bad
@@ -239,5 +232,4 @@ check "pecl package makes the archive" packaged
 check "pecl install builds and installs it into the throwaway extension folder" installed
 check "the installed module loads and works" loads_and_works
 check "the phpt tests pass with the installed module" suite_passes
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -183,9 +183,11 @@ run() {
     cd "$work/$pass"
     env -u TEST_PHP_ARGS -u TEST_PHP_CGI_EXECUTABLE -u TEST_PHPDBG_EXECUTABLE -u PHPRC \
       -u PHP_INI_SCAN_DIR NO_INTERACTION=1 SKIP_ONLINE_TESTS=1 TEST_PHP_EXECUTABLE="$php" \
-      "$php" -n "$runner" -n -q "-j$jobs" "${base_ini[@]}" "$@" -W "$work/$pass.raw" "${targets[@]}" \
-      > "$work/$pass.log" 2>&1 || true
+      "$root/scripts/stage.sh" --orphans "$php" -n "$runner" -n -q "-j$jobs" "${base_ini[@]}" "$@" \
+      -W "$work/$pass.raw" "${targets[@]}" > "$work/$pass.log" 2>&1 || true
   )
+  # A test that timed out: run-tests killed its shell, stage.sh the test.
+  grep '^stage: killed' "$work/$pass.log" | sed "s/^/   $pass: /" >&2 || true
   [ -s "$work/$pass.raw" ] || { echo "run-tests wrote no results for $pass; see $work/$pass.log" >&2; exit 1; }
   sed -e "s#\t$work/$pass/#\t#" "$work/$pass.raw" | LC_ALL=C sort -t $'\t' -k 2,2 > "$work/$pass.results"
   grep -E '^Tests (passed|failed|skipped)|^Expected fail' "$work/$pass.log" | sed "s/^/   $pass: /" >&2 || true
@@ -214,7 +216,8 @@ rerun_one() {  # rerun_one PASS PATH [run-tests options...]: prints the test's r
     cd "$work/$pass"
     env -u TEST_PHP_ARGS -u TEST_PHP_CGI_EXECUTABLE -u TEST_PHPDBG_EXECUTABLE -u PHPRC \
       -u PHP_INI_SCAN_DIR NO_INTERACTION=1 SKIP_ONLINE_TESTS=1 TEST_PHP_EXECUTABLE="$php" \
-      "$php" -n "$runner" -n -q "${base_ini[@]}" "$@" -W "$raw" "$work/$pass/$path" > /dev/null 2>&1 || true
+      "$root/scripts/stage.sh" --orphans "$php" -n "$runner" -n -q "${base_ini[@]}" "$@" -W "$raw" \
+      "$work/$pass/$path" > /dev/null 2>&1 || true
   )
   cut -f 1 "$raw" | head -n 1
   rm -f "$raw"

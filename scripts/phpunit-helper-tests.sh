@@ -170,15 +170,12 @@ if [ -n "${WARPKIT_PHPUNIT_LEG:-}" ]; then
   exit
 fi
 
-passed=0
-failed=0
+# (Here, not above: the script runs alone inside the root.)
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 for leg in "${legs[@]}"; do
-  if WARPKIT_PHPUNIT_LEG=1 "$0" "$leg" -- "${phpunit_args[@]+"${phpunit_args[@]}"}"; then
-    passed=$((passed + 1))
-  else
-    echo "phpunit helper: the $leg leg failed" >&2
-    failed=$((failed + 1))
-  fi
+  status=0
+  WARPKIT_PHPUNIT_LEG=1 "$0" "$leg" -- "${phpunit_args[@]+"${phpunit_args[@]}"}" || status=$?
+  outcome "phpunit helper ($leg)" "$status"
 done
-echo "phpunit helper: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary "phpunit helper"

@@ -12,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 { phpize8.2 && ./configure --with-php-config=php-config8.2 && make -j"$(nproc)"; } > build.log 2>&1 ||
   { tail -n 30 build.log >&2; exit 1; }
-NO_INTERACTION=1 make test > test.log 2>&1 || true
+# A test that times out is killed (stage.sh --orphans).
+NO_INTERACTION=1 "$root/scripts/stage.sh" --orphans make test > test.log 2>&1 || true
 sed -n '/^TEST RESULT SUMMARY/,/^Time taken/p' test.log
 grep -q '^Tests failed *: *0 ' test.log && grep -q '^Tests passed' test.log

@@ -18,7 +18,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 usage="usage: $0 NAME [--opcache|--jit] [--label LABEL] [--before SETTING]... [--after SETTING]... [--env NAME=VALUE]..."
 name=${1:?$usage}
 shift
@@ -132,8 +133,7 @@ if [ "$leg" != plain ]; then
   # (By path, as test.sh gives it: tests that start engines of their own add the same line.)
   [ -f "$dir$extdir/opcache.so" ] && ini+=("zend_extension=$extdir/opcache.so")
   ini+=(opcache.enable=1 opcache.enable_cli=1)
-  [ "$leg" = jit ] && ini+=(opcache.jit=tracing opcache.jit_buffer_size=64M opcache.jit_hot_func=1
-    opcache.jit_hot_loop=1 opcache.jit_hot_return=1 opcache.jit_hot_side_exit=1)
+  [ "$leg" = jit ] && ini+=("${jit_ini[@]}")
 fi
 # The differential test's oracle runs the host under libfaketime following a file's time; the
 # libfaketime of trixie and sid (0.9.10+2024-06-05) deadlocks doing so, so the machine's own
@@ -157,8 +157,10 @@ extra=""
 for i in "${ini[@]}"; do args+=(-d "$i"); extra="$extra -d $i"; done
 log=$cache/phpt-$label.log
 rm -f "$dir$results"
-# Tests that start engines of their own (the CLI server) load the same.
-in_root env "${envs[@]+"${envs[@]}"}" WARPKIT_TEST_INI="$extra" WARPKIT_FIXTURE_SO="$fixture/modules/origtime.so" \
+# Tests that start engines of their own (the CLI server) load the same. A test that times out is
+# killed (stage.sh --orphans).
+"$root/scripts/stage.sh" --orphans "$root/scripts/in-root.sh" "$dir" \
+  env "${envs[@]+"${envs[@]}"}" WARPKIT_TEST_INI="$extra" WARPKIT_FIXTURE_SO="$fixture/modules/origtime.so" \
   TEST_PHP_EXECUTABLE="/usr/bin/$php" sh -c 'cd "$1" && shift && exec "$@"' sh "$inner" \
   "/usr/bin/$php" -n "/usr/lib/php/$phpapi/build/run-tests.php" "${args[@]}" tests/ > "$log" 2>&1 || true
 if [ ! -s "$dir$results" ]; then

@@ -19,7 +19,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 names=(sid-8.5 trixie)
 
 mirror() {  # mirror main|security: the URIs of the machine's Debian stanza of that kind (as host.sh's)
@@ -50,9 +51,7 @@ flock 9
 if [ -f "$stamp" ] && [ -x "$dir/bin/sh" ]; then echo "$dir"; exit 0; fi
 
 export DEBIAN_FRONTEND=noninteractive
-if ! command -v debootstrap >/dev/null; then
-  apt-get install -y -qq debootstrap >&2 || { apt-get update -qq >&2; apt-get install -y -qq debootstrap >&2; }
-fi
+command -v debootstrap > /dev/null || apt_install debootstrap
 main_uri=$(mirror main)
 sec_uri=$(mirror security)
 [ -n "$main_uri" ] || { echo "no URIs: in /etc/apt/sources.list.d/debian.sources" >&2; exit 1; }
@@ -67,7 +66,7 @@ remove() {
 started=$(date +%s)
 work=$dir.partial
 remove "$work"
-echo "debootstrap $suite into $work" >&2
+echo "making the root $name: debootstrap $suite into $work, then its packages (logs: $cache/roots/$name.*.log)" >&2
 debootstrap --variant=minbase "$suite" "$work" "$main_uri" > "$cache/roots/$name.debootstrap.log" 2>&1 \
   || { tail -n 30 "$cache/roots/$name.debootstrap.log" >&2; exit 1; }
 
@@ -136,5 +135,5 @@ in_root apt-get clean
 remove "$dir"
 mv "$work" "$dir"
 echo "built $(date -u +%FT%TZ) in $(( $(date +%s) - started ))s on $(nproc) cores" > "$stamp"
-cat "$stamp" >&2
+echo "made the root $name in $(since "$started") on $(nproc) cores" >&2
 echo "$dir"

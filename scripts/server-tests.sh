@@ -22,48 +22,18 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
+cd "$root" || exit 1
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
+contain "$@"
 # shellcheck source=../tests/servers/servers.sh
 source "$root/tests/servers/servers.sh"
 
 requests=6000
 seed=20261224
-legs=()
-while [ $# -gt 0 ]; do
-    case $1 in
-        --requests) requests=$2; shift ;;
-        --seed) seed=$2; shift ;;
-        fpm|fpm-jit|apache|apache-jit|libraries|app) legs+=("$1") ;;
-        *) echo "usage: $0 [fpm|fpm-jit|apache|apache-jit|libraries|app]... [--requests N] [--seed N]" >&2; exit 2 ;;
-    esac
-    shift
-done
-[ ${#legs[@]} -gt 0 ] || legs=(fpm fpm-jit apache apache-jit libraries app)
-
-passed=0
-failed=0
-failures=()
-note() { printf '\n== %s\n' "$*"; }
-outcome() {  # outcome <label> <status>
-    if [ "$2" -eq 0 ]; then
-        passed=$((passed + 1)); echo "PASS $1"
-    else
-        failed=$((failed + 1)); failures+=("$1"); echo "FAIL $1"
-    fi
-}
-
-"$root/scripts/packages.sh" > /dev/null || exit 1
-servers_packages || exit 1
-servers_init
-client=$(load_client) || exit 1
+legs_from "fpm fpm-jit apache apache-jit libraries app" "$@"
+servers_prologue || exit 1
 check=(php8.2 -n "$root/tests/servers/check.php")
-opcache_82=(-d zend_extension=opcache.so -d opcache.enable=1 -d opcache.enable_cli=1)
-# The tracing JIT with every threshold at 1, so that the page is compiled at once: as php.ini lines
-# (Apache) and as -d options (php-fpm, the CLI).
-jit_ini=(opcache.jit=tracing opcache.jit_buffer_size=64M opcache.jit_hot_func=1 opcache.jit_hot_loop=1
-         opcache.jit_hot_return=1 opcache.jit_hot_side_exit=1)
-jit=()
-for setting in "${jit_ini[@]}"; do jit+=(-d "$setting"); done
 so_82=""
 module_82() {
     [ -n "$so_82" ] || so_82=$("$root/scripts/build.sh" 8.2 | tail -n 1) || return 1
@@ -146,7 +116,7 @@ libraries_leg() {
     local host results
     host=$("$root/scripts/host.sh" 8.2 | tail -n 1) || return 1
     results=$servers_tmp/libraries-$RANDOM.txt
-    TEST_PHP_EXECUTABLE=$host/bin/php "$host/bin/php" -n "$host/lib/php/run-tests.php" -n -q \
+    TEST_PHP_EXECUTABLE=$host/bin/php "$root/scripts/stage.sh" --orphans "$host/bin/php" -n "$host/lib/php/run-tests.php" -n -q \
         -W "$results" -d extension=calendar -d "extension=$so_82" "$@" tests/libraries > "$results.log" 2>&1
     sed "s/^/$label: /" "$results"
     [ -s "$results" ] && ! grep -qvE '^PASS' "$results"
@@ -168,7 +138,7 @@ for leg in "${legs[@]}"; do
         fpm-jit)
             note "php-fpm 8.2 behind nginx, tracing JIT, $requests requests at concurrency 16"
             info_opts=(jit=1)
-            fpm_leg "fpm+jit" "${jit[@]}"; outcome "php-fpm + nginx, tracing JIT" $? ;;
+            fpm_leg "fpm+jit" "${jit_82[@]}"; outcome "php-fpm + nginx, tracing JIT" $? ;;
         apache)
             note "Apache event MPM, 16 threads a child, PHP 8.4 thread-safe mod_php, $requests requests at concurrency 16"
             info_opts=()
@@ -180,14 +150,11 @@ for leg in "${legs[@]}"; do
         libraries)
             note "Carbon, Laravel's support classes and Monolog on Debian's PHP 8.2"
             libraries_leg "libraries"; outcome "libraries (PHP 8.2)" $?
-            libraries_leg "libraries+jit" "${opcache_82[@]}" "${jit[@]}"; outcome "libraries (PHP 8.2, tracing JIT)" $? ;;
+            libraries_leg "libraries+jit" "${opcache_82[@]}" "${jit_82[@]}"; outcome "libraries (PHP 8.2, tracing JIT)" $? ;;
         app)
             note "the application suite under Debian's phpunit"
             app_leg; outcome "application suite (phpunit)" $? ;;
     esac
 done
 
-note "summary"
-for f in "${failures[@]+"${failures[@]}"}"; do echo "  failed: $f"; done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -35,64 +35,23 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
+cd "$root" || exit 1
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
+contain "$@"
 # shellcheck source=../tests/servers/servers.sh
 source "$root/tests/servers/servers.sh"
 
 requests=4000
 seed=20261225
-legs=()
-while [ $# -gt 0 ]; do
-    case $1 in
-        --requests) requests=$2; shift ;;
-        --seed) seed=$2; shift ;;
-        fpm|fpm-jit|apache|cli|browser|namespaces) legs+=("$1") ;;
-        *) echo "usage: $0 [fpm|fpm-jit|apache|cli|browser|namespaces]... [--requests N] [--seed N]" >&2; exit 2 ;;
-    esac
-    shift
-done
-[ ${#legs[@]} -gt 0 ] || legs=(fpm fpm-jit apache cli browser namespaces)
+legs_from "fpm fpm-jit apache cli browser namespaces" "$@"
 
 # playwright-core: a release that states Node 18 in its engines (Debian 12's nodejs).
 playwright_version=1.49.1
 node_dir=$servers_cache/node
 
-passed=0
-failed=0
-failures=()
-note() { printf '\n== %s\n' "$*"; }
-outcome() {  # outcome <label> <status>
-    if [ "$2" -eq 0 ]; then
-        passed=$((passed + 1)); echo "PASS $1"
-    else
-        failed=$((failed + 1)); failures+=("$1"); echo "FAIL $1"
-    fi
-}
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-apt_install() {  # the packages among "$@" that are missing
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get install -y -qq "${missing[@]}" > /dev/null 2>&1 || {
-        $sudo apt-get update -qq
-        $sudo apt-get install -y -qq "${missing[@]}"
-    }
-}
-
-"$root/scripts/packages.sh" > /dev/null || exit 1
-servers_packages || exit 1
-servers_init
-client=$(load_client) || exit 1
+servers_prologue || exit 1
 judge=(php8.2 -n "$root/tests/servers/shared/judge.php")
-opcache_82=(-d zend_extension=opcache.so -d opcache.enable=1 -d opcache.enable_cli=1)
-jit_82=(-d opcache.jit=tracing -d opcache.jit_buffer_size=64M -d opcache.jit_hot_func=1 -d opcache.jit_hot_loop=1
-        -d opcache.jit_hot_return=1 -d opcache.jit_hot_side_exit=1)
 cp "$root/tests/servers/shared/page.php" "$root/tests/servers/shared/readings.inc" "$servers_tmp/www/"
 chmod a+r "$servers_tmp/www/"*
 
@@ -328,6 +287,18 @@ step_moves() {
     move return
 }
 
+# php -S passes the signal that stops it on to none of its workers (PHP_CLI_SERVER_WORKERS): they
+# are stopped after it, by their pids.
+cli_server_stop() {
+    local workers pid i
+    workers=$(ps -o pid= --ppid "$(fpm_master "$1")")
+    servers_stop "$1"
+    for pid in $workers; do
+        kill -TERM "$pid" 2> /dev/null || continue
+        for ((i = 0; i < 50; i++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    done
+}
+
 cli_leg() {
     local rc=0 name=cli-$RANDOM
     module_82 || return 1
@@ -349,7 +320,7 @@ cli_leg() {
     wait "$load" || { cat "$resp.summary"; rc=1; }
     "${judge[@]}" judge "$few" "$resp" "$history" "php -S" || rc=1
     no_module_warnings "php -S" "$servers_tmp/$name-php-errors.log" "$servers_tmp/$name-server.log" || rc=1
-    servers_stop "$name-server"
+    cli_server_stop "$name-server"
     outcome "php -S under load while the shared clock moves" $rc
 
     # A CLI loop and its proc_open() child, started on the real clock; then one move at a time:
@@ -467,7 +438,4 @@ for leg in "${legs[@]}"; do
     esac
 done
 
-note "summary"
-for f in "${failures[@]+"${failures[@]}"}"; do echo "  failed: $f"; done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary

@@ -4,30 +4,39 @@
 # debug and without ext/calendar; Debian's 8.2 without opcache, with it and with its JIT; 8.4
 # thread-safe plain, debug and with the JIT; 8.4 non-thread-safe with the JIT), the C++ unit tests
 # plain and under ASan+UBSan, the multi-threaded host on both thread-safe series plain and under
-# sanitizers, and PHP's own date and time tests of 7.4, 8.2 and 8.4 with and without the module.
+# sanitizers, and PHP's own date and time tests of 7.4, 8.2 and 8.4 with and without the module,
+# the formatting of changed C++ files, and the stages DEVELOPMENT.md lists. Every stage runs in a PID
+# namespace of its own (scripts/stage.sh): one that leaves a process running fails, naming it.
 # Exits non-zero on any failure; the last line is "N passed, N failed".
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
+cd "$root" || exit 1
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 jobs=$(nproc)
-passed=0
-failed=0
-skipped=0
-failures=()
-
-note() { printf '\n== %s\n' "$*"; }
-record() {  # record <label> <passed> <failed> [skipped]
-    passed=$((passed + $2))
-    failed=$((failed + $3))
-    skipped=$((skipped + ${4:-0}))
-    [ "$3" -eq 0 ] || failures+=("$1: $3 failed")
-    printf '%s: %d passed, %d failed, %d skipped\n' "$1" "$2" "$3" "${4:-0}"
-}
 stage_failed() { record "$1" 0 1; }
 
-"$root/scripts/packages.sh" || exit 1
+# stage LABEL COMMAND...: COMMAND as a stage (scripts/stage.sh). Its counts are the ones it hands
+# over through WARPKIT_TALLY (scripts/lib.sh's summary), else one result by its status.
+stage() {
+    local label=$1 tally status=0 p=0 f=0 s=0 a b c
+    shift
+    tally=$(mktemp)
+    WARPKIT_TALLY=$tally "$root/scripts/stage.sh" "$@" || status=$?
+    if [ -s "$tally" ]; then
+        while read -r a b c; do p=$((p + a)); f=$((f + b)); s=$((s + c)); done < "$tally"
+        [ "$status" -eq 0 ] || [ "$f" -gt 0 ] || f=1
+    elif [ "$status" -eq 0 ]; then
+        p=1
+    else
+        f=1
+    fi
+    rm -f "$tally"
+    record "$label" "$p" "$f" "$s"
+}
+
+"$root/scripts/stage.sh" "$root/scripts/packages.sh" || exit 1
 
 # The ini that turns opcache on, and its tracing JIT with every threshold at 1 so that code is
 # compiled at once: opcache_ini <host-prefix> [jit]
@@ -35,10 +44,7 @@ opcache_ini() {
     local so
     so=$(cat "$1/opcache.path")
     printf '%s\n' "zend_extension=$so" opcache.enable=1 opcache.enable_cli=1
-    if [ "${2:-}" = jit ]; then
-        printf '%s\n' opcache.jit=tracing opcache.jit_buffer_size=64M opcache.jit_hot_func=1 \
-            opcache.jit_hot_loop=1 opcache.jit_hot_return=1 opcache.jit_hot_side_exit=1
-    fi
+    [ "${2:-}" != jit ] || printf '%s\n' "${jit_ini[@]}"
 }
 
 # phpt suite on one host: run_phpt <label> <host> [plain|opcache|jit]
@@ -63,16 +69,14 @@ run_phpt() {
     local args=(-n -q -j"$jobs" -W "$results")
     local extra=""
     for i in "${ini[@]}"; do args+=(-d "$i"); extra="$extra -d $i"; done
-    # Tests that start engines of their own (the CLI server) load the same.
+    # Tests that start engines of their own (the CLI server) load the same; a test that times out
+    # is killed (stage.sh --orphans), and the leg's processes end with it.
     WARPKIT_TEST_INI=$extra WARPKIT_FIXTURE_SO=$fixture WARPKIT_HEAPSTAT_SO=$heapstat TEST_PHP_EXECUTABLE=$host/bin/php \
-        "$host/bin/php" -n "$host/lib/php/run-tests.php" "${args[@]}" tests/ > "$cache/phpt-$label.log" 2>&1
-    local p f s
-    p=$(grep -c '^PASS' "$results")
-    s=$(grep -c '^SKIP' "$results")
-    f=$(grep -cvE '^(PASS|SKIP)' "$results")
-    grep -vE '^(PASS|SKIP)' "$results" | sed "s/^/  $label: /"
+        "$root/scripts/stage.sh" --orphans "$host/bin/php" -n "$host/lib/php/run-tests.php" "${args[@]}" tests/ \
+        > "$cache/phpt-$label.log" 2>&1
+    grep '^stage: killed' "$cache/phpt-$label.log" | sed "s/^/  $label: /"
+    record_phpt "$label" "$results"
     rm -f "$results"
-    record "phpt ($label)" "$p" "$f" "$s"
 }
 
 phpt_legs=(
@@ -111,8 +115,8 @@ run_unit() {
         stage_failed "$label (build)"
         return
     fi
-    local out total bad
-    out=$(cd "$dir" && ctest --output-on-failure 2>&1)
+    local out total bad status=0
+    out=$(cd "$dir" && "$root/scripts/stage.sh" ctest --output-on-failure 2>&1) || status=$?
     total=$(printf '%s\n' "$out" | sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2/p')
     bad=$(printf '%s\n' "$out" | sed -n 's/.*tests passed, \([0-9]*\) tests failed out of.*/\1/p')
     if [ -z "$total" ]; then
@@ -121,6 +125,12 @@ run_unit() {
         return
     fi
     [ "$bad" -eq 0 ] || printf '%s\n' "$out" | grep -E 'Failed|FAILED' | head -n 20
+    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
+        # ctest passed, the stage did not: what it left running.
+        printf '%s\n' "$out" | sed -n '/^FAIL /,$p'
+        bad=1
+        total=$((total + 1))
+    fi
     record "$label" $((total - bad)) "$bad"
 }
 
@@ -130,64 +140,59 @@ run_unit "unit" "$cache/unit"
 note "unit tests under ASan+UBSan"
 run_unit "unit (sanitizers)" "$cache/unit-sanitize" -DWARPKIT_SANITIZE=ON
 
-# Single-result stages: run_check <label> <command...>
-run_check() {
-    local label=$1
-    shift
-    if "$@"; then record "$label" 1 0; else record "$label" 0 1; fi
-}
-
 for h in 7.4-zts 8.4-zts; do
     note "thread host: $h"
-    run_check "thread host ($h)" scripts/thread-host.sh --host "$h"
+    stage "thread host ($h)" scripts/thread-host.sh --host "$h"
     note "thread host under ASan+UBSan: $h"
-    run_check "thread host ($h, sanitizers)" scripts/thread-host.sh --host "$h" --sanitize
+    stage "thread host ($h, sanitizers)" scripts/thread-host.sh --host "$h" --sanitize
 done
 
 for h in 7.4-zts 8.2 8.4-zts; do
     note "PHP's own date and time tests of $h, with and without the module"
-    run_check "php's own tests ($h)" scripts/php-tests.sh --host "$h"
+    stage "php's own tests ($h)" scripts/php-tests.sh --host "$h"
 done
 
 note "the quick loop: phpize, configure, make, make test on Debian's 8.2"
-run_check "make test after phpize (8.2)" scripts/quick-loop.sh
+stage "make test after phpize (8.2)" scripts/quick-loop.sh
 
 note "PECL package: pecl package, pecl install into a throwaway copy of Debian's 8.2 extension folder"
-run_check "pecl package and install (8.2)" scripts/pecl-check.sh
+stage "pecl package and install (8.2)" scripts/pecl-check.sh
 note "PHPUnit helper and its bridges: PHPUnit 9.6 on Debian 12's 8.2"
-run_check "phpunit helper (9.6, 8.2)" scripts/phpunit-helper-tests.sh debian12
+stage "phpunit helper (9.6, 8.2)" scripts/phpunit-helper-tests.sh debian12
 note "PHPUnit helper and its Laravel, Symfony and Carbon bridges: PHPUnit 11.5 on Debian 13's 8.4"
-run_check "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh trixie
+stage "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh trixie
 
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
-run_check "servers and libraries" scripts/server-tests.sh
+stage "servers and libraries" scripts/server-tests.sh
 
 note "shared clock: php-fpm (plain, JIT), Apache's threaded mod_php, php -S, a CLI loop and its child, Chromium, a follower in other namespaces"
-run_check "shared clock with the real components" scripts/shared-clock-tests.sh
+stage "shared clock with the real components" scripts/shared-clock-tests.sh
 
 # phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
 run_root_phpt() {
-    local out line
-    out=$("$root/scripts/root-tests.sh" "$@" 2>&1)
-    printf '%s\n' "$out" | grep -E '^  ' || true
+    local out line status=0
+    out=$("$root/scripts/stage.sh" "$root/scripts/root-tests.sh" "$@" 2>&1) || status=$?
+    printf '%s\n' "$out" | grep -E '^  |^FAIL ' || true
     line=$(printf '%s\n' "$out" | grep -E '^phpt \(' | tail -n 1)
     [ -n "$line" ] || line="phpt ($1): 0 passed, 1 failed, 0 skipped"
     # shellcheck disable=SC2046
     set -- $(printf '%s\n' "$line" | sed -E 's/^phpt \((.*)\): ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped.*/\1 \2 \3 \4/')
-    record "phpt ($1)" "$2" "$3" "$4"
+    # A leg that passed and left a process running fails.
+    local f=$3
+    [ "$status" -eq 0 ] || [ "$f" -gt 0 ] || f=1
+    record "phpt ($1)" "$2" "$f" "$4"
 }
+# Made on first use (once); here, so that the start and end of a root's making show: the legs'
+# output is filtered.
+for r in sid-8.5 trixie; do "$root/scripts/stage.sh" "$root/scripts/root.sh" "$r" > /dev/null; done
 for leg in "sid-8.5" "sid-8.5 --jit" "trixie" "trixie --jit"; do
     note "phpt suite in a Debian root: $leg"
     # shellcheck disable=SC2086
     run_root_phpt $leg
 done
 note "the suite beside Xdebug, pcov and APCu (8.2) and Xdebug 3.4 and pcov (trixie's 8.4)"
-run_check "extension matrix" scripts/extension-matrix.sh
+stage "extension matrix" scripts/extension-matrix.sh
 note "a PHPUnit run with code coverage, under Xdebug and under pcov, of code that freezes the clock"
-run_check "code coverage (Xdebug, pcov)" scripts/coverage-check.sh
+stage "code coverage (Xdebug, pcov)" scripts/coverage-check.sh
 
-note "summary"
-for f in "${failures[@]+"${failures[@]}"}"; do echo "  $f"; done
-echo "$skipped skipped"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+summary
