@@ -50,19 +50,51 @@ final class ClockControl
         }
     }
 
-    /** Calls a control of the shared clock; a refusal (its warning says why) becomes an exception. */
-    public static function callShared(string $function, ?string $file, int|float|\DateTimeInterface ...$arguments): void
-    {
+    /**
+     * Calls a control of the shared clock; a refusal (its warning says why) becomes an exception.
+     * A move ($argument given) also asks the module to put the clock back to real when this
+     * process ends however it ends, and gives the state a real-time expiry, for a process killed
+     * outright.
+     */
+    public static function callShared(
+        string $function,
+        ?string $file,
+        int|float|\DateTimeInterface|null $argument = null,
+        int|float $expiresIn = SharedFreeze::EXPIRES_IN,
+    ): void {
         if (!\function_exists($function)) {
             throw new \LogicException(
                 'The warpkit extension is not loaded, or is too old for the shared clock: load warpkit.so 1.3 or later.'
             );
         }
+        $arguments = [$file];
+        if ($argument !== null) {
+            if (!\is_finite((float) $expiresIn) || $expiresIn <= 0) {
+                throw new \InvalidArgumentException("The shared clock's expiry must be a number of seconds more than 0 (got $expiresIn).");
+            }
+            $arguments = self::takesExpiry($function) ? [$argument, $file, $expiresIn, true] : [$argument, $file];
+        }
         // Marked first: a control that fails half-way is still put back.
         self::$sharedMoved[$file ?? ''] = true;
-        if ($function(...[...$arguments, $file]) !== true) {
+        if ($function(...$arguments) !== true) {
             throw new \InvalidArgumentException("$function() refused; the shared clock is unchanged.");
         }
+    }
+
+    /** Whether the module's shared controls take an expiry and a return at the end; said once when not. */
+    private static function takesExpiry(string $function): bool
+    {
+        static $takes = null;
+        if ($takes === null) {
+            $takes = (new \ReflectionFunction($function))->getNumberOfParameters() >= 4;
+            // Not a warning: PHPUnit would fail the test for it, and the after-test return still holds.
+            if (!$takes && \defined('STDERR')) {
+                \fwrite(\STDERR, "warpkit/phpunit: this warpkit.so's $function() takes no expiry: a run that dies "
+                    . "mid-test leaves the shared clock mocked until it is returned (warpkit-clock return). "
+                    . "Load a warpkit.so whose shared controls take \$expiresIn and \$returnAtEnd.\n");
+            }
+        }
+        return $takes;
     }
 
     /** The instant a test freezes the shared clock at, and the file: its method's, else its class's. */

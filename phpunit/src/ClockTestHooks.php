@@ -27,7 +27,7 @@ trait ClockTestHooks
         }
         $shared = ClockControl::sharedFrozenInstantFor(static::class, $this->warpkitTestMethod());
         if ($shared !== null) {
-            $this->freezeSharedClock($shared->at, $shared->file);
+            $this->freezeSharedClock($shared->at, $shared->file, $shared->expiresIn);
         }
     }
 
@@ -98,28 +98,35 @@ trait ClockTestHooks
 
     /**
      * Freezes the shared clock (warpkit.shared_clock's file, or $file) that servers and workers
-     * follow; returns the instant. It is real again after the test.
+     * follow; returns the instant. It is real again after the test; should the run die first,
+     * when the process ends, or $expiresIn seconds of real time after this move if it is killed.
      */
-    protected function freezeSharedClock(int|string|\DateTimeInterface $at, ?string $file = null): \DateTimeImmutable
-    {
-        ClockControl::callShared('warpkit_shared_freeze', $file, $this->sharedInstant($at, $file));
+    protected function freezeSharedClock(
+        int|string|\DateTimeInterface $at,
+        ?string $file = null,
+        int|float $expiresIn = SharedFreeze::EXPIRES_IN,
+    ): \DateTimeImmutable {
+        ClockControl::callShared('warpkit_shared_freeze', $file, $this->sharedInstant($at, $file), $expiresIn);
         return $this->sharedNow($file);
     }
 
-    /** Sends the shared clock to the instant, from which it runs on; returns it. */
-    protected function travelSharedClock(int|string|\DateTimeInterface $to, ?string $file = null): \DateTimeImmutable
-    {
-        ClockControl::callShared('warpkit_shared_travel', $file, $this->sharedInstant($to, $file));
+    /** Sends the shared clock to the instant, from which it runs on; returns it. As freezeSharedClock(). */
+    protected function travelSharedClock(
+        int|string|\DateTimeInterface $to,
+        ?string $file = null,
+        int|float $expiresIn = SharedFreeze::EXPIRES_IN,
+    ): \DateTimeImmutable {
+        ClockControl::callShared('warpkit_shared_travel', $file, $this->sharedInstant($to, $file), $expiresIn);
         return $this->sharedNow($file);
     }
 
-    /** Runs the shared clock at $factor times real speed from the instant it shows (0 stops it). */
-    protected function scaleSharedClock(int|float $factor, ?string $file = null): void
+    /** Runs the shared clock at $factor times real speed from the instant it shows (0 stops it). As freezeSharedClock(). */
+    protected function scaleSharedClock(int|float $factor, ?string $file = null, int|float $expiresIn = SharedFreeze::EXPIRES_IN): void
     {
         if ($factor < 0) {
             throw new \InvalidArgumentException("The clock cannot run backwards (factor $factor).");
         }
-        ClockControl::callShared('warpkit_shared_scale', $file, $factor);
+        ClockControl::callShared('warpkit_shared_scale', $file, $factor, $expiresIn);
     }
 
     /** The shared clock back to real before the test ends. */

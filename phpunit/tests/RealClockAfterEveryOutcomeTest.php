@@ -8,6 +8,7 @@ use PHPUnit\Framework\Attributes\DataProvider;
 use PHPUnit\Framework\TestCase;
 use PHPUnit\Runner\Version;
 use Warpkit\PHPUnit\Tests\Support\ChildPhp;
+use Warpkit\PHPUnit\Tests\Support\SharedClockFolder;
 
 /** Runs fixture suites in a PHPUnit of their own and reads each test's outcome from its JUnit log. */
 final class RealClockAfterEveryOutcomeTest extends TestCase
@@ -60,6 +61,10 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
     #[DataProvider('suites')]
     public function testATestThatEndsBadlyLeavesTheNextOneOnTheRealClock(string $configuration, array $expected): void
     {
+        // The state file of the suite's shared-clock fixtures.
+        $folder = SharedClockFolder::create();
+        self::assertNotNull($folder, 'no folder for a shared clock file that followers trust (/run, $HOME or the checkout)');
+        putenv(SharedClockFolder::ENV . "=$folder/clock");
         $log = tempnam(sys_get_temp_dir(), 'warpkit-junit-');
         try {
             [$code, $output] = ChildPhp::run([
@@ -70,6 +75,8 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
             $xml = new \DOMDocument();
             self::assertTrue(@$xml->load($log), "no JUnit log; PHPUnit printed:\n$output");
         } finally {
+            putenv(SharedClockFolder::ENV);
+            SharedClockFolder::remove($folder);
             unlink($log);
         }
 

@@ -16,3 +16,7 @@ if (!is_file(__DIR__ . '/../vendor/autoload.php')) {
         }
     }
 }
+
+// The state file the shared-clock fixtures move, named by the test that runs them
+// (Support\SharedClockFolder); a constant, so that their attributes can name it.
+define('WARPKIT_PHPUNIT_SHARED_FILE', (string) getenv(\Warpkit\PHPUnit\Tests\Support\SharedClockFolder::ENV));

@@ -48,6 +48,25 @@ final class ChildPhp
         return [$code, implode("\n", $output)];
     }
 
+    /**
+     * Starts the arguments in a fresh engine, with no shell between (a signal reaches PHP itself).
+     *
+     * @param list<string> $arguments
+     * @return array{resource, resource} the process, and a pipe of what it prints (stderr included)
+     */
+    public static function start(array $arguments): array
+    {
+        $command = self::command();
+        if ($command === null) {
+            throw new \RuntimeException('this engine\'s command line cannot be read (no /proc/self/cmdline)');
+        }
+        $process = proc_open(array_merge($command, $arguments), [0 => ['file', '/dev/null', 'r'], 1 => ['pipe', 'w'], 2 => ['redirect', 1]], $pipes);
+        if ($process === false) {
+            throw new \RuntimeException('could not start ' . PHP_BINARY);
+        }
+        return [$process, $pipes[1]];
+    }
+
     /** Runs PHP code in a fresh engine; returns what it printed. */
     public static function runCode(string $code): string
     {
