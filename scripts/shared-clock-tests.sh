@@ -66,9 +66,12 @@ module_82() {
     so_82=$servers_tmp/warpkit-8.2.so
     cp "$built" "$so_82" && chmod 644 "$so_82" || return 1
     clock_bin=$servers_tmp/bin/warpkit-clock
-    mkdir -p "$servers_tmp/bin" && chmod 755 "$servers_tmp/bin" &&
-        cp "$root/bin/warpkit-clock" "$root/bin/warpkit-clock.php" "$servers_tmp/bin/" &&
-        chmod 755 "$clock_bin" && chmod 644 "$servers_tmp/bin/warpkit-clock.php"
+    # bin/warpkit-clock runs the package's ../phpunit/bin/warpkit-clock: the same layout.
+    mkdir -p "$servers_tmp/bin" "$servers_tmp/phpunit/bin" &&
+        chmod 755 "$servers_tmp/bin" "$servers_tmp/phpunit" "$servers_tmp/phpunit/bin" &&
+        cp "$root/bin/warpkit-clock" "$servers_tmp/bin/" &&
+        cp "$root/phpunit/bin/warpkit-clock" "$servers_tmp/phpunit/bin/" &&
+        chmod 755 "$clock_bin" "$servers_tmp/phpunit/bin/warpkit-clock"
 }
 
 # The shared clock of a leg: a folder of its own, 0755, owned by the user that moves the clock.
