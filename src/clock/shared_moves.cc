@@ -118,6 +118,22 @@ bool return_shared_at_end(const char *path, const SharedState &written) noexcept
     return true;
 }
 
+void forget_shared_at_end(const char *path) noexcept
+{
+    char **paths = WARPKIT_G(return_at_end_paths);
+    for (int i = 0; i < kMaxReturns; ++i) {
+        if (paths[i] && std::strcmp(paths[i], path) == 0) {
+            int &lease = WARPKIT_G(return_at_end_leases)[i];
+            if (lease >= 0) {
+                end_lease(lease);
+                lease = -1;
+            }
+            std::free(paths[i]);
+            paths[i] = nullptr;
+        }
+    }
+}
+
 void shared_returns_at_end() noexcept
 {
     char **paths = WARPKIT_G(return_at_end_paths);

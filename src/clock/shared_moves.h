@@ -26,6 +26,10 @@ WriteOutcome move_shared_clock(const char *path, const SharedMove &change) noexc
 // request holds too many such files.
 bool return_shared_at_end(const char *path, const SharedState &written) noexcept;
 
+// A later move of `path` by the same request without return_shared_at_end(): nothing of it is put
+// back or renewed any more, and its place is free for another file.
+void forget_shared_at_end(const char *path) noexcept;
+
 // At the request's end (whatever ended it): the files of return_shared_at_end() go back to real.
 void shared_returns_at_end() noexcept;
 

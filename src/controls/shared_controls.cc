@@ -125,7 +125,9 @@ void write_change(zend_string *file, const SharedMove &change, bool return_at_en
         describe_write_failure(path, outcome, message, sizeof message);
         message[0] = 'T';
         warn(outcome.refused != REFUSED_NONE ? "%s; it is left as it is" : "%s", message);
-    } else if (return_at_end && !return_shared_at_end(path, outcome.state)) {
+    } else if (!return_at_end) {
+        forget_shared_at_end(path);
+    } else if (!return_shared_at_end(path, outcome.state)) {
         warn("The shared clock file %s is moved, but this request already puts back as many "
              "shared clocks as it can when it ends", path);
     }

@@ -44,6 +44,15 @@ usleep(800000);
 $s = warpkit_shared_state();
 echo "still ", $s["mode"], ", renewed ", $s["generation"] > $g ? "yes" : "no", ", now ", date("Y"), "\n";');
 echo $out, "after: ", warpkit_shared_state($renewed)['mode'], "\n";
+
+// A request that returns each file it moved frees its place: ten files in turn, no warning.
+$out = shared_child($renewed, '<?php
+for ($i = 0; $i < 10; $i++) {
+    warpkit_shared_freeze(1930000000, "' . $dir . '/turn$i", 60, true);
+    warpkit_shared_return("' . $dir . '/turn$i");
+}
+echo "ten files in turn\n";');
+echo $out;
 ?>
 --EXPECTF--
 bool(true)
@@ -60,3 +69,4 @@ out of memory
 after the request: %s/ended real; the other frozen
 still frozen, renewed yes, now 2031
 after: real
+ten files in turn
