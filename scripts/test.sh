@@ -38,6 +38,9 @@ stage() {
 
 "$root/scripts/stage.sh" "$root/scripts/packages.sh" || exit 1
 
+note "C++ formatting: the files of src/ and unit/ changed since .clang-format came in"
+stage "C++ formatting (clang-format)" scripts/format-check.sh
+
 # The ini that turns opcache on, and its tracing JIT with every threshold at 1 so that code is
 # compiled at once: opcache_ini <host-prefix> [jit]
 opcache_ini() {
