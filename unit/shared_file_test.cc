@@ -252,13 +252,17 @@ TEST(SharedFollower, SeveralFilesEachTheirOwnAndAnExpiryEndsAState)
     // A state that expires 150 ms from now: followed until then, real after, the file unchanged.
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
-    const TimeValue soon = timeval_add({static_cast<int64_t>(ts.tv_sec), ts.tv_nsec / 1000}, {0, 150000});
-    update_shared_file(b.c_str(), self_trust(), [](const SharedRead &, SharedState *after, void *at) {
-        after->clock.mode = MODE_FROZEN;
-        after->clock.instant = {200, 0};
-        after->expiry = *static_cast<TimeValue *>(at);
-        return true;
-    }, const_cast<TimeValue *>(&soon));
+    const TimeValue soon =
+        timeval_add({static_cast<int64_t>(ts.tv_sec), ts.tv_nsec / 1000}, {0, 150000});
+    update_shared_file(
+        b.c_str(), self_trust(),
+        [](const SharedRead &, SharedState *after, void *at) {
+            after->clock.mode = MODE_FROZEN;
+            after->clock.instant = {200, 0};
+            after->expiry = *static_cast<TimeValue *>(at);
+            return true;
+        },
+        const_cast<TimeValue *>(&soon));
     check_shared_file_now(fb);
     EXPECT_TRUE(read_mocked_state(fb, &got));
     usleep(300000);

@@ -99,7 +99,8 @@ TEST(SharedRecord, GarbageAndNewerVersions)
         garbage[i] = static_cast<unsigned char>(i * 37 + 11);
     }
     EXPECT_EQ(check(garbage, sizeof garbage), RecordCheck::NOT_A_STATE);
-    EXPECT_EQ(check(reinterpret_cast<const unsigned char *>("hello\n"), 6), RecordCheck::NOT_A_STATE);
+    EXPECT_EQ(check(reinterpret_cast<const unsigned char *>("hello\n"), 6),
+              RecordCheck::NOT_A_STATE);
 
     unsigned char record[kSharedRecordSize];
     encode_shared_record(travelling(), record);
@@ -120,7 +121,10 @@ TEST(SharedRecord, FieldsOutOfRangeAreDamagedEvenWithAGoodChecksum)
         {"negative speed", [](SharedState *s) { s->clock.speed.num = -1; }},
         {"denominator 0", [](SharedState *s) { s->clock.speed.den = 0; }},
         {"a tick", [](SharedState *s) { s->clock.tick_usec = 1; }},
-        {"expiry usec 1e6", [](SharedState *s) { s->expiry = {5, 1000000}; }},
+        {"expiry usec 1e6",
+         [](SharedState *s) {
+             s->expiry = {5, 1000000};
+         }},
     };
     for (const Case &c : cases) {
         SharedState s = travelling();

@@ -28,9 +28,9 @@ using namespace warpkit::test;
 
 namespace {
 
-#define REQUIRE_ROOT()                                                 \
-    if (geteuid() != 0) {                                              \
-        GTEST_SKIP() << "needs root to give files to another user";   \
+#define REQUIRE_ROOT() \
+    if (geteuid() != 0) { \
+        GTEST_SKIP() << "needs root to give files to another user"; \
     }
 
 struct User {
@@ -180,32 +180,65 @@ TEST(SharedTrust, EveryFolderUpToTheRootAndTheFileByOwnerAndMode)
         const char *failed;
     };
     const Case cases[] = {
-        {"as laid out", [](const Folder &) {}, "a/b/clock", {}, STATUS_FOLLOWED, REFUSED_NONE,
+        {"as laid out",
+         [](const Folder &) {},
+         "a/b/clock",
+         {},
+         STATUS_FOLLOWED,
+         REFUSED_NONE,
          nullptr},
         {"file of an untrusted owner",
-         [](const Folder &d) { chown(d.file("a/b/clock").c_str(), nobody().uid, -1); }, "a/b/clock",
-         {}, STATUS_REFUSED, REFUSED_UNTRUSTED_OWNER, "a/b/clock"},
+         [](const Folder &d) { chown(d.file("a/b/clock").c_str(), nobody().uid, -1); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_UNTRUSTED_OWNER,
+         "a/b/clock"},
         {"file of the configured owner",
          [](const Folder &d) { chown(d.file("a/b/clock").c_str(), nobody().uid, -1); }, "a/b/clock",
          trusting(other), STATUS_FOLLOWED, REFUSED_NONE, nullptr},
         {"its folder writable by others",
-         [](const Folder &d) { chmod(d.file("a/b").c_str(), 0757); }, "a/b/clock", {},
-         STATUS_REFUSED, REFUSED_FOLDER_WRITABLE, "a/b"},
+         [](const Folder &d) { chmod(d.file("a/b").c_str(), 0757); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_WRITABLE,
+         "a/b"},
         {"its folder sticky and writable by all, as /tmp",
-         [](const Folder &d) { chmod(d.file("a/b").c_str(), 01777); }, "a/b/clock", {},
-         STATUS_REFUSED, REFUSED_FOLDER_WRITABLE, "a/b"},
+         [](const Folder &d) { chmod(d.file("a/b").c_str(), 01777); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_WRITABLE,
+         "a/b"},
         {"a folder above it writable by its group",
-         [](const Folder &d) { chmod(d.file("a").c_str(), 0775); }, "a/b/clock", {},
-         STATUS_REFUSED, REFUSED_FOLDER_WRITABLE, "a"},
+         [](const Folder &d) { chmod(d.file("a").c_str(), 0775); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_WRITABLE,
+         "a"},
         {"the test's own folder sticky and writable by all",
-         [](const Folder &d) { chmod(d.path.c_str(), 01777); }, "a/b/clock", {}, STATUS_REFUSED,
-         REFUSED_FOLDER_WRITABLE, ""},
+         [](const Folder &d) { chmod(d.path.c_str(), 01777); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_WRITABLE,
+         ""},
         {"its folder of an untrusted owner",
-         [](const Folder &d) { chown(d.file("a/b").c_str(), nobody().uid, -1); }, "a/b/clock", {},
-         STATUS_REFUSED, REFUSED_FOLDER_UNTRUSTED_OWNER, "a/b"},
+         [](const Folder &d) { chown(d.file("a/b").c_str(), nobody().uid, -1); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_UNTRUSTED_OWNER,
+         "a/b"},
         {"a folder above it of an untrusted owner",
-         [](const Folder &d) { chown(d.file("a").c_str(), nobody().uid, -1); }, "a/b/clock", {},
-         STATUS_REFUSED, REFUSED_FOLDER_UNTRUSTED_OWNER, "a"},
+         [](const Folder &d) { chown(d.file("a").c_str(), nobody().uid, -1); },
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_UNTRUSTED_OWNER,
+         "a"},
         {"file and folders of the configured owner",
          [](const Folder &d) {
              for (const char *p : {"a", "a/b", "a/b/clock"}) {
@@ -215,24 +248,42 @@ TEST(SharedTrust, EveryFolderUpToTheRootAndTheFileByOwnerAndMode)
          "a/b/clock", trusting(other), STATUS_FOLLOWED, REFUSED_NONE, nullptr},
         {"through a link to its folder",
          [](const Folder &d) { symlink(d.file("a/b").c_str(), d.file("link").c_str()); },
-         "link/clock", {}, STATUS_FOLLOWED, REFUSED_NONE, nullptr},
+         "link/clock",
+         {},
+         STATUS_FOLLOWED,
+         REFUSED_NONE,
+         nullptr},
         {"through a link to a folder others may write, checked where it leads",
          [](const Folder &d) {
              mkdir(d.file("open").c_str(), 0777);
              chmod(d.file("open").c_str(), 0777);
-             const std::string copy = "cp -p '" + d.file("a/b/clock") + "' '" + d.file("open/clock") + "'";
+             const std::string copy =
+                 "cp -p '" + d.file("a/b/clock") + "' '" + d.file("open/clock") + "'";
              std::system(copy.c_str());
              symlink(d.file("open").c_str(), d.file("a/link").c_str());
          },
-         "a/link/clock", {}, STATUS_REFUSED, REFUSED_FOLDER_WRITABLE, "open"},
+         "a/link/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_WRITABLE,
+         "open"},
         {"missing, in a folder others may write: told before anyone writes there",
          [](const Folder &d) {
              unlink(d.file("a/b/clock").c_str());
              chmod(d.file("a/b").c_str(), 01777);
          },
-         "a/b/clock", {}, STATUS_REFUSED, REFUSED_FOLDER_WRITABLE, "a/b"},
-        {"missing, and its folder too", [](const Folder &) {}, "a/none/clock", {}, STATUS_MISSING,
-         REFUSED_NONE, nullptr},
+         "a/b/clock",
+         {},
+         STATUS_REFUSED,
+         REFUSED_FOLDER_WRITABLE,
+         "a/b"},
+        {"missing, and its folder too",
+         [](const Folder &) {},
+         "a/none/clock",
+         {},
+         STATUS_MISSING,
+         REFUSED_NONE,
+         nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,11 +331,12 @@ TEST(SharedTrust, TheProcesssOwnUserOnlyWithTrustSelf)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.trust_self ? ", trusting itself" : ""));
         const std::string file = dir.file(c.file);
-        EXPECT_EQ(as_user(nobody(), [&] {
-                      TrustedOwners owners;
-                      owners.trust_self = c.trust_self;
-                      return verdict(read_shared_file(file.c_str(), owners));
-                  }),
+        EXPECT_EQ(as_user(nobody(),
+                          [&] {
+                              TrustedOwners owners;
+                              owners.trust_self = c.trust_self;
+                              return verdict(read_shared_file(file.c_str(), owners));
+                          }),
                   c.verdict);
     }
 }
@@ -379,12 +431,14 @@ TEST(SharedTrust, AHeldLockFailsTheWriteAfterTheBound)
         EXPECT_EQ(out.error, EWOULDBLOCK);
         EXPECT_EQ(out.waited_ms, kSharedLockWaitMs);
         EXPECT_GE(took.count(), 1.9);
-        EXPECT_LT(took.count(), 4.0);  // the bound, not a speed: anything near it says the wait ended
+        EXPECT_LT(took.count(),
+                  4.0);  // the bound, not a speed: anything near it says the wait ended
         char message[kRefusalMessageRoom];
         describe_write_failure(dir.file().c_str(), out, message, sizeof message);
         EXPECT_EQ(std::string(message),
                   "the shared clock file " + dir.file() + ": could not lock the lock file " +
-                      real_path(dir.path) + "/clock.lock: another controller holds it (waited 2 s)");
+                      real_path(dir.path) +
+                      "/clock.lock: another controller holds it (waited 2 s)");
 
         TimeValue at = {3, 0};
         const WriteOutcome shorter =
@@ -413,7 +467,8 @@ TEST(SharedTrust, APlantedLockIsRefused)
              close(open(l.c_str(), O_CREAT | O_WRONLY, 0600));
              chown(l.c_str(), nobody().uid, -1);
          },
-         {}, REFUSED_LOCK_UNTRUSTED_OWNER},
+         {},
+         REFUSED_LOCK_UNTRUSTED_OWNER},
         {"of the configured owner",
          [](const std::string &l) {
              close(open(l.c_str(), O_CREAT | O_WRONLY, 0600));
@@ -425,22 +480,29 @@ TEST(SharedTrust, APlantedLockIsRefused)
              close(open(l.c_str(), O_CREAT | O_WRONLY, 0600));
              chmod(l.c_str(), 0644);
          },
-         {}, REFUSED_LOCK_OPEN_TO_OTHERS},
+         {},
+         REFUSED_LOCK_OPEN_TO_OTHERS},
         {"readable by its group",
          [](const std::string &l) {
              close(open(l.c_str(), O_CREAT | O_WRONLY, 0600));
              chmod(l.c_str(), 0640);
          },
-         {}, REFUSED_LOCK_OPEN_TO_OTHERS},
+         {},
+         REFUSED_LOCK_OPEN_TO_OTHERS},
         {"a link to a lock of root's",
          [](const std::string &l) {
              close(open((l + ".real").c_str(), O_CREAT | O_WRONLY, 0600));
              symlink((l + ".real").c_str(), l.c_str());
          },
-         {}, REFUSED_LOCK_NOT_REGULAR},
-        {"a folder", [](const std::string &l) { mkdir(l.c_str(), 0700); }, {},
+         {},
          REFUSED_LOCK_NOT_REGULAR},
-        {"a FIFO", [](const std::string &l) { mkfifo(l.c_str(), 0600); }, {},
+        {"a folder",
+         [](const std::string &l) { mkdir(l.c_str(), 0700); },
+         {},
+         REFUSED_LOCK_NOT_REGULAR},
+        {"a FIFO",
+         [](const std::string &l) { mkfifo(l.c_str(), 0600); },
+         {},
          REFUSED_LOCK_NOT_REGULAR},
     };
     for (const Case &c : cases) {
@@ -497,10 +559,11 @@ TEST(SharedTrust, RootsLockInAControllersFolderIsTheControllers)
     ASSERT_EQ(lstat((file + ".lock").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, nobody().uid);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-    EXPECT_EQ(as_user(nobody(), [&] {
-                  const WriteOutcome out = freeze(file, {2, 0});
-                  return out.written ? 0 : 1 + static_cast<int>(out.refused);
-              }),
+    EXPECT_EQ(as_user(nobody(),
+                      [&] {
+                          const WriteOutcome out = freeze(file, {2, 0});
+                          return out.written ? 0 : 1 + static_cast<int>(out.refused);
+                      }),
               0);
     EXPECT_EQ(read(file, owners).state.generation, 2u);
 }
@@ -538,14 +601,16 @@ TEST(SharedTrust, MessagesSayTheFix)
          "chmod go-w /srv/w/clock"},
         {REFUSED_FOLDER_WRITABLE, detail("/srv/w", 0, S_IFDIR | 0775),
          "the shared clock file /srv/w/clock is in a folder, /srv/w, writable by group or others: "
-         "chmod go-w /srv/w, or " + safe},
+         "chmod go-w /srv/w, or " +
+             safe},
         {REFUSED_FOLDER_WRITABLE, detail("/tmp", 0, S_IFDIR | 01777),
          "the shared clock file /srv/w/clock is in a folder, /tmp, writable by group or others "
-         "(sticky or not): " + safe},
+         "(sticky or not): " +
+             safe},
         {REFUSED_FOLDER_UNTRUSTED_OWNER, detail("/srv", nobody().uid, S_IFDIR | 0755),
          "the shared clock file /srv/w/clock is in a folder, /srv, with an untrusted owner, "
-         "nobody (uid " + std::to_string(nobody().uid) +
-             "): set warpkit.shared_clock_owner=nobody, or " + safe},
+         "nobody (uid " +
+             std::to_string(nobody().uid) + "): set warpkit.shared_clock_owner=nobody, or " + safe},
         {REFUSED_LOCK_OPEN_TO_OTHERS, detail("/srv/w/clock.lock", 0, S_IFREG | 0644),
          "the shared clock file /srv/w/clock has a lock file, /srv/w/clock.lock, that group or "
          "others may open: rm /srv/w/clock.lock (a controller creates it again, mode 0600)"},

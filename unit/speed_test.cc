@@ -39,8 +39,10 @@ TEST(FractionalSpeed, AWholeDenominatorIsTheWholeNumberArithmetic)
 {
     const TimeValue base{-5, 999999};
     for (int64_t factor : {int64_t{0}, int64_t{1}, int64_t{60}, kMax}) {
-        for (const TimeValue &now : {after(kOrigin, 2, 1), after(kOrigin, -7, 3), after(kOrigin, 86400, 0)}) {
-            EXPECT_EQ(travel_instant(kOrigin, base, factor, 1, now), travel_instant(kOrigin, base, factor, now));
+        for (const TimeValue &now :
+             {after(kOrigin, 2, 1), after(kOrigin, -7, 3), after(kOrigin, 86400, 0)}) {
+            EXPECT_EQ(travel_instant(kOrigin, base, factor, 1, now),
+                      travel_instant(kOrigin, base, factor, now));
         }
     }
 }
@@ -58,10 +60,13 @@ TEST(FractionalSpeed, NeverGoesBackAsRealTimeRuns)
 
 TEST(FractionalSpeed, ExtremesSaturate)
 {
-    EXPECT_EQ(travel_instant(kOrigin, {kMax, 0}, 1, 2, after(kOrigin, 5, 0)), (TimeValue{kMax, 999999}));
-    EXPECT_EQ(travel_instant(kOrigin, {kMin, 0}, 1, 2, after(kOrigin, -5, 0)), (TimeValue{kMin, 0}));
+    EXPECT_EQ(travel_instant(kOrigin, {kMax, 0}, 1, 2, after(kOrigin, 5, 0)),
+              (TimeValue{kMax, 999999}));
+    EXPECT_EQ(travel_instant(kOrigin, {kMin, 0}, 1, 2, after(kOrigin, -5, 0)),
+              (TimeValue{kMin, 0}));
     // The largest numerator over a real span of the whole range.
-    EXPECT_EQ(travel_instant({kMin, 0}, {0, 0}, kMax, 3, {kMax, 999999}), (TimeValue{kMax, 999999}));
+    EXPECT_EQ(travel_instant({kMin, 0}, {0, 0}, kMax, 3, {kMax, 999999}),
+              (TimeValue{kMax, 999999}));
     EXPECT_EQ(travel_instant({kMax, 0}, {0, 0}, kMax, 3, {kMin, 0}), (TimeValue{kMin, 0}));
 }
 
@@ -71,9 +76,17 @@ TEST(SpeedFraction, ReducedToAMillionthAtMost)
         double speed;
         int64_t num, den;
     } cases[] = {
-        {0.0, 0, 1},        {1.0, 1, 1},      {0.5, 1, 2},         {2.5, 5, 2},
-        {0.1, 1, 10},       {1e-6, 1, 1000000}, {1e-7, 0, 1}, {1.0 / 3, 333333, 1000000},
-        {3600.25, 14401, 4}, {9007199254740992.0, 9007199254740992, 1}, {1e300, kMax, 1},
+        {0.0, 0, 1},
+        {1.0, 1, 1},
+        {0.5, 1, 2},
+        {2.5, 5, 2},
+        {0.1, 1, 10},
+        {1e-6, 1, 1000000},
+        {1e-7, 0, 1},
+        {1.0 / 3, 333333, 1000000},
+        {3600.25, 14401, 4},
+        {9007199254740992.0, 9007199254740992, 1},
+        {1e300, kMax, 1},
         // Beyond 9.2e12 a speed is kept whole (rounded), never a count of millionths that wrapped.
         {1e13 + 0.5, 10000000000001, 1},
     };
@@ -92,7 +105,8 @@ TEST(SpeedFraction, LargeFractionalSpeedsStayPositiveAndClose)
         ASSERT_TRUE(speed_fraction(speed, &num, &den)) << speed;
         ASSERT_GT(num, 0) << speed;
         ASSERT_GE(den, 1) << speed;
-        EXPECT_NEAR(static_cast<double>(num) / static_cast<double>(den), speed, speed * 1e-15) << speed;
+        EXPECT_NEAR(static_cast<double>(num) / static_cast<double>(den), speed, speed * 1e-15)
+            << speed;
     }
 }
 

@@ -23,7 +23,8 @@ struct timespec from_ns(__int128 ns) noexcept
 
 // Sleeps the real part of a mocked sleep on a clock running at num / den; on an interruption,
 // *left_ns is the mocked time left.
-int sleep_real_part(const struct timespec *req, int64_t num, int64_t den, __int128 *left_ns) noexcept
+int sleep_real_part(const struct timespec *req, int64_t num, int64_t den,
+                    __int128 *left_ns) noexcept
 {
     const __int128 asked = static_cast<__int128>(req->tv_sec) * kNsPerSec + req->tv_nsec;
     const struct timespec real_req = from_ns(asked * den / num);
@@ -47,8 +48,7 @@ void move_on(const TimeValue &by, bool own) noexcept
 
 }  // namespace
 
-int sleep_on_mock_clock(MockedNow *now, const struct timespec *req,
-                        struct timespec *rem) noexcept
+int sleep_on_mock_clock(MockedNow *now, const struct timespec *req, struct timespec *rem) noexcept
 {
     if (!req || req->tv_sec < 0 || req->tv_nsec < 0 || req->tv_nsec >= kNsPerSec) {
         errno = EINVAL;

@@ -21,7 +21,8 @@ ClockState frozen_at(ClockState from, const TimeValue &instant) noexcept
     return from;
 }
 
-ClockState travelling_from(ClockState from, const TimeValue &instant, const TimeValue &real_now) noexcept
+ClockState travelling_from(ClockState from, const TimeValue &instant,
+                           const TimeValue &real_now) noexcept
 {
     from.mode = MODE_TRAVELLING;
     from.instant = instant;

@@ -16,7 +16,8 @@ void move_clock(const ClockState &next, const ShownRequestTime *shown = nullptr)
 // The states the controls move to, from the clock as it is: a travel keeps the speed of the
 // last, a frozen or real clock keeps it for the next.
 ClockState frozen_at(ClockState from, const TimeValue &instant) noexcept;
-ClockState travelling_from(ClockState from, const TimeValue &instant, const TimeValue &real_now) noexcept;
+ClockState travelling_from(ClockState from, const TimeValue &instant,
+                           const TimeValue &real_now) noexcept;
 ClockState real_again(ClockState from) noexcept;
 
 }  // namespace warpkit

@@ -107,8 +107,9 @@ void update_request_owners() noexcept
         owners.has_extra = true;
         owners.extra = uid;
     } else {
-        log_line("warpkit: warpkit.shared_clock_owner names no user (%s); no other owner is trusted.",
-                 owner);
+        log_line(
+            "warpkit: warpkit.shared_clock_owner names no user (%s); no other owner is trusted.",
+            owner);
     }
 }
 
@@ -172,10 +173,17 @@ void add_state_header(int follower) noexcept
     read_snapshot(follower, &snapshot);
     const char *status = "off";
     switch (snapshot.status) {
-        case STATUS_MISSING: status = "missing"; break;
-        case STATUS_REFUSED: status = "refused"; break;
-        case STATUS_FOLLOWED: status = "followed"; break;
-        default: break;
+        case STATUS_MISSING:
+            status = "missing";
+            break;
+        case STATUS_REFUSED:
+            status = "refused";
+            break;
+        case STATUS_FOLLOWED:
+            status = "followed";
+            break;
+        default:
+            break;
     }
     const TimeValue at = shared_now();
     char header[PATH_MAX + 256];
@@ -271,7 +279,8 @@ void shared_clock_request_start() noexcept
             static std::atomic<bool> warned{false};
             if (!warned.exchange(true)) {
                 log_line("warpkit: this process follows as many shared clock files as it can (%s); "
-                         "%s is not followed.", std::to_string(kMaxFollowed).c_str(), file);
+                         "%s is not followed.",
+                         std::to_string(kMaxFollowed).c_str(), file);
             }
         }
     }
@@ -326,15 +335,14 @@ void shared_clock_info() noexcept
                                   static_cast<long long>(c.instant.usec),
                                   static_cast<unsigned long long>(s.generation));
                 } else if (c.mode == MODE_TRAVELLING) {
-                    std::snprintf(state, sizeof state,
-                                  "travelling from @%lld.%06lld at %lld/%lld since @%lld.%06lld, generation %llu",
-                                  static_cast<long long>(c.instant.sec),
-                                  static_cast<long long>(c.instant.usec),
-                                  static_cast<long long>(c.speed.num),
-                                  static_cast<long long>(c.speed.den),
-                                  static_cast<long long>(c.origin.sec),
-                                  static_cast<long long>(c.origin.usec),
-                                  static_cast<unsigned long long>(s.generation));
+                    std::snprintf(
+                        state, sizeof state,
+                        "travelling from @%lld.%06lld at %lld/%lld since @%lld.%06lld, generation %llu",
+                        static_cast<long long>(c.instant.sec),
+                        static_cast<long long>(c.instant.usec), static_cast<long long>(c.speed.num),
+                        static_cast<long long>(c.speed.den), static_cast<long long>(c.origin.sec),
+                        static_cast<long long>(c.origin.usec),
+                        static_cast<unsigned long long>(s.generation));
                 } else {
                     std::snprintf(state, sizeof state, "real%s, generation %llu", expired,
                                   static_cast<unsigned long long>(s.generation));

@@ -31,7 +31,8 @@ void read_shared_seen() noexcept;
 // following any file, the process copy is off (real).
 inline ClockMode shared_seen_mode() noexcept
 {
-    if (UNEXPECTED(WARPKIT_G(shared_seen_version) != shared_copy_version(WARPKIT_G(shared_follower)))) {
+    if (UNEXPECTED(WARPKIT_G(shared_seen_version) !=
+                   shared_copy_version(WARPKIT_G(shared_follower)))) {
         read_shared_seen();
     }
     return WARPKIT_G(shared_seen_state).mode;

@@ -44,7 +44,8 @@ bool apply(const SharedRead &before, SharedState *after, void *context) noexcept
         default:
             *after = SharedState{};
     }
-    const bool expires = change.kind != SharedMoveKind::RETURN && (change.expires_in.sec | change.expires_in.usec) != 0;
+    const bool expires = change.kind != SharedMoveKind::RETURN &&
+                         (change.expires_in.sec | change.expires_in.usec) != 0;
     after->expiry = expires ? timeval_add(write.now, change.expires_in) : TimeValue{0, 0};
     return true;
 }
@@ -147,7 +148,8 @@ void shared_returns_at_end() noexcept
             generation = end_lease(lease);
             lease = -1;
         }
-        const WriteOutcome outcome = update_shared_file(paths[i], shared_clock_owners(), return_if_ours, &generation);
+        const WriteOutcome outcome =
+            update_shared_file(paths[i], shared_clock_owners(), return_if_ours, &generation);
         if (outcome.written && std::strcmp(paths[i], request_followed_file()) == 0) {
             check_shared_file_now(WARPKIT_G(shared_follower));
         }

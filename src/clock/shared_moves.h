@@ -12,9 +12,9 @@ enum class SharedMoveKind { FREEZE, TRAVEL, SCALE, RETURN };
 
 struct SharedMove {
     SharedMoveKind kind = SharedMoveKind::RETURN;
-    TimeValue instant = {0, 0};    // freeze, travel
-    Speed speed;                   // scale
-    TimeValue expires_in = {0, 0}; // of real time from the write; {0, 0}: never
+    TimeValue instant = {0, 0};     // freeze, travel
+    Speed speed;                    // scale
+    TimeValue expires_in = {0, 0};  // of real time from the write; {0, 0}: never
 };
 
 // Writes the change to the state file at `path` (absolute), read and checked as a follower of

@@ -17,8 +17,8 @@ using BlockClock = ClockState (*)(ClockState from, const TimeValue &instant) noe
 // after), and on a bailout (exit(), a fatal error), so shutdown functions and the request's end
 // see the clock of before. True when the callable bailed out: the caller re-raises that once this
 // frame's holders are gone.
-bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc,
-                    zval *return_value, BlockClock to) noexcept
+bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc, zval *return_value,
+                    BlockClock to) noexcept
 {
     TimeValue instant;
     bool ok = false;
@@ -27,9 +27,7 @@ bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc,
         return false;
     }
     if (!ok) {
-        guarded([] {
-            report(E_WARNING, kInstantRefused);
-        });
+        guarded([] { report(E_WARNING, kInstantRefused); });
         RETVAL_FALSE;
         return false;
     }
@@ -44,9 +42,11 @@ bool run_block_body(zval *at, zend_fcall_info *fci, zend_fcall_info_cache *fcc,
     volatile bool bailed = false;
     zend_try {
         zend_call_function(fci, fcc);
-    } zend_catch {
+    }
+    zend_catch {
         bailed = true;
-    } zend_end_try();
+    }
+    zend_end_try();
     move_clock(before, &shown);
     if (bailed) {
         return true;

@@ -52,9 +52,10 @@ WARPKIT_FUNCTION(warpkit_freeze)
 
 WARPKIT_FUNCTION(warpkit_travel)
 {
-    move_to_argument(execute_data, return_value, [](const ClockState &from, const TimeValue &instant) {
-        return travelling_from(from, instant, read_real_clock());
-    });
+    move_to_argument(execute_data, return_value,
+                     [](const ClockState &from, const TimeValue &instant) {
+                         return travelling_from(from, instant, read_real_clock());
+                     });
 }
 
 WARPKIT_FUNCTION(warpkit_scale)
@@ -106,8 +107,9 @@ WARPKIT_FUNCTION(warpkit_shift)
         const TimeValue now = read_real_clock();
         TimeValue to;
         if (!instant_shifted_by(by, mock_instant(now), &to)) {
-            report(E_WARNING,
-                   "This function accepts seconds (int|float), an interval text or a DateInterval.");
+            report(
+                E_WARNING,
+                "This function accepts seconds (int|float), an interval text or a DateInterval.");
             RETVAL_FALSE;
             return;
         }

@@ -111,7 +111,8 @@ bool read_expiry(zval *value, TimeValue *out)
     return true;
 }
 
-void write_change(zend_string *file, const SharedMove &change, bool return_at_end, zval *return_value)
+void write_change(zend_string *file, const SharedMove &change, bool return_at_end,
+                  zval *return_value)
 {
     char path[MAXPATHLEN];
     if (!may_change() || !target_file(file, path, false)) {
@@ -129,7 +130,8 @@ void write_change(zend_string *file, const SharedMove &change, bool return_at_en
         forget_shared_at_end(path);
     } else if (!return_shared_at_end(path, outcome.state)) {
         warn("The shared clock file %s is moved, but this request already puts back as many "
-             "shared clocks as it can when it ends", path);
+             "shared clocks as it can when it ends",
+             path);
     }
     RETVAL_BOOL(outcome.written);
 }
@@ -137,10 +139,14 @@ void write_change(zend_string *file, const SharedMove &change, bool return_at_en
 const char *status_name(SharedStatus status) noexcept
 {
     switch (status) {
-        case STATUS_MISSING: return "missing";
-        case STATUS_REFUSED: return "refused";
-        case STATUS_FOLLOWED: return "followed";
-        default: return "off";
+        case STATUS_MISSING:
+            return "missing";
+        case STATUS_REFUSED:
+            return "refused";
+        case STATUS_FOLLOWED:
+            return "followed";
+        default:
+            return "off";
     }
 }
 
@@ -210,7 +216,7 @@ void shared_control(zend_execute_data *execute_data, zval *return_value) noexcep
         SharedMove change;
         change.kind = Kind;
         const bool read = Kind == SharedMoveKind::SCALE ? read_speed(value, &change.speed)
-                                                     : read_instant(value, &change.instant);
+                                                        : read_instant(value, &change.instant);
         if (!read || !read_expiry(where.expires_in, &change.expires_in)) {
             RETVAL_FALSE;
             return;

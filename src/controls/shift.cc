@@ -134,8 +134,8 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
         *out = timeval_add(from, span);
         return true;
     }
-    const bool interval = Z_TYPE_P(by) == IS_OBJECT &&
-                          instanceof_function(Z_OBJCE_P(by), php_date_get_interval_ce());
+    const bool interval =
+        Z_TYPE_P(by) == IS_OBJECT && instanceof_function(Z_OBJCE_P(by), php_date_get_interval_ce());
     if (!interval && Z_TYPE_P(by) != IS_STRING) {
         return false;
     }
@@ -143,7 +143,8 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
     if (!interval && Z_STRLEN_P(by) == strspn(Z_STRVAL_P(by), " \t\r\n\v\f")) {
         return false;
     }
-    if (!interval && Z_STRVAL_P(by)[0] == 'P' && !iso_duration_shape(Z_STRVAL_P(by), Z_STRLEN_P(by))) {
+    if (!interval && Z_STRVAL_P(by)[0] == 'P' &&
+        !iso_duration_shape(Z_STRVAL_P(by), Z_STRLEN_P(by))) {
         return false;
     }
     // The host's warnings become exceptions, cleared here: the one message is the caller's.

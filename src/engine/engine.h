@@ -37,7 +37,10 @@ ZEND_TSRMLS_CACHE_EXTERN()
 
 // A PHP function of the module, as the generated argument information declares it. Its body is a
 // noexcept function of its own, so no C++ exception can ever reach the engine through it.
-#define WARPKIT_FUNCTION(name)                                                   \
-    static void warpkit_body_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept;      \
-    ZEND_FUNCTION(name) { warpkit_body_##name(execute_data, return_value); }     \
+#define WARPKIT_FUNCTION(name) \
+    static void warpkit_body_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept; \
+    ZEND_FUNCTION(name) \
+    { \
+        warpkit_body_##name(execute_data, return_value); \
+    } \
     static void warpkit_body_##name(INTERNAL_FUNCTION_PARAMETERS) noexcept

@@ -12,7 +12,8 @@ namespace {
 
 zend_function *method(zend_class_entry *ce, const char *key) noexcept
 {
-    return static_cast<zend_function *>(zend_hash_str_find_ptr(&ce->function_table, key, strlen(key)));
+    return static_cast<zend_function *>(
+        zend_hash_str_find_ptr(&ce->function_table, key, strlen(key)));
 }
 
 // The subclass inherits the host's constructor and createFromFormat, with the host's own

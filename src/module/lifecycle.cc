@@ -125,12 +125,14 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
         php_info_print_table_start();
         php_info_print_table_header(2, "warpkit", "enabled");
         php_info_print_table_row(2, "Version", PHP_WARPKIT_VERSION);
-        php_info_print_table_row(2, "Thread safety", compat::thread_safe() ? "enabled" : "disabled");
+        php_info_print_table_row(2, "Thread safety",
+                                 compat::thread_safe() ? "enabled" : "disabled");
         const std::string substituted = std::to_string(rows_substituted()) + " of the " +
                                         std::to_string(rows_present()) + " this host has";
         php_info_print_table_row(2, "Host functions and methods substituted", substituted.c_str());
         php_info_print_table_row(2, "Clock imports redirected", redirected_imports_text().c_str());
-        php_info_print_table_row(2, "Not following the mock clock", unreachable_rows_text().c_str());
+        php_info_print_table_row(2, "Not following the mock clock",
+                                 unreachable_rows_text().c_str());
         // uopz answers a function it was told to replace from its own opcode handlers, ahead of
         // any handler: that function is uopz's, whatever the mock clock shows.
         if (zend_hash_str_exists(&module_registry, ZEND_STRL("uopz"))) {

@@ -27,8 +27,8 @@ ZEND_INI_MH(OnUpdateMockSleep)
 PHP_INI_BEGIN()
 STD_PHP_INI_ENTRY("warpkit.func_override", "1", PHP_INI_SYSTEM, OnUpdateLong, func_override,
                   zend_warpkit_globals, warpkit_globals)
-STD_PHP_INI_ENTRY("warpkit.sync_request_time", "1", PHP_INI_SYSTEM, OnUpdateLong,
-                  sync_request_time, zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_ENTRY("warpkit.sync_request_time", "1", PHP_INI_SYSTEM, OnUpdateLong, sync_request_time,
+                  zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.mock_sleep", "0", PHP_INI_ALL, OnUpdateMockSleep, mock_sleep,
                     zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.mock_select", "0", PHP_INI_ALL, OnUpdateBool, mock_select,

@@ -41,7 +41,8 @@ inline TimeValue clock_instant(const ClockState &state, const TimeValue &now) no
             if (state.speed.den == 1) {
                 return travel_instant(state.origin, state.instant, state.speed.num, now);
             }
-            return travel_instant(state.origin, state.instant, state.speed.num, state.speed.den, now);
+            return travel_instant(state.origin, state.instant, state.speed.num, state.speed.den,
+                                  now);
         default:
             return now;
     }

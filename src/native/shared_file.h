@@ -25,7 +25,7 @@ enum SharedStatus : uint32_t {
 struct SharedRead {
     SharedStatus status = STATUS_MISSING;
     SharedRefusal reason = REFUSED_NONE;
-    SharedState state;    // real unless followed
+    SharedState state;     // real unless followed
     RefusalDetail detail;  // when refused: the path that failed, its owner and mode, or the errno
 };
 
@@ -79,9 +79,9 @@ struct WriteOutcome {
     const char *failed_step = nullptr;     // else what failed, with errno in `error`
     int error = 0;                         // EWOULDBLOCK: the lock stayed taken for `waited_ms`
     int waited_ms = 0;
-    RefusalDetail detail;                  // with `refused`, what failed; with a step of the lock's,
-                                           // the lock's path
-    SharedState state;                     // what was written
+    RefusalDetail detail;  // with `refused`, what failed; with a step of the lock's,
+                           // the lock's path
+    SharedState state;     // what was written
 };
 
 // Writes a change as a controller. Before it creates anything (so a refused write leaves no file

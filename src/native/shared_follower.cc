@@ -110,8 +110,8 @@ bool same(const SharedRead &read, bool expired, const SharedSnapshot &now) noexc
 void set_shared_mocked(int i, bool mocked) noexcept
 {
     const uint32_t bit = 1u << i;
-    const uint32_t all = mocked ? mocked_followers.fetch_or(bit) | bit
-                                : mocked_followers.fetch_and(~bit) & ~bit;
+    const uint32_t all =
+        mocked ? mocked_followers.fetch_or(bit) | bit : mocked_followers.fetch_and(~bit) & ~bit;
     if (all != 0) {
         clock_attention.fetch_or(kSharedMocked, std::memory_order_release);
     } else {
@@ -273,8 +273,8 @@ void after_fork_child() noexcept
 void init_once() noexcept
 {
     struct timespec resolution;
-    poll_clock = clock_getres(CLOCK_MONOTONIC_COARSE, &resolution) == 0 &&
-                         resolution.tv_sec == 0 && resolution.tv_nsec <= kPollEveryNs
+    poll_clock = clock_getres(CLOCK_MONOTONIC_COARSE, &resolution) == 0 && resolution.tv_sec == 0 &&
+                         resolution.tv_nsec <= kPollEveryNs
                      ? CLOCK_MONOTONIC_COARSE
                      : CLOCK_MONOTONIC;
     init_wake();
@@ -301,7 +301,8 @@ int follow_shared_file(const char *path, const char *owner_key, const TrustedOwn
     const char *key = owner_key ? owner_key : "";
     auto find = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            if (std::strcmp(table[i].path, path) == 0 && std::strcmp(table[i].owner_key, key) == 0 &&
+            if (std::strcmp(table[i].path, path) == 0 &&
+                std::strcmp(table[i].owner_key, key) == 0 &&
                 table[i].owners.trust_self == owners.trust_self) {
                 return i;
             }
@@ -341,7 +342,9 @@ int follow_shared_file(const char *path, const char *owner_key, const TrustedOwn
 
 const char *followed_file(int follower) noexcept
 {
-    return follower >= 0 && follower < followers.load(std::memory_order_acquire) ? table[follower].path : "";
+    return follower >= 0 && follower < followers.load(std::memory_order_acquire)
+               ? table[follower].path
+               : "";
 }
 
 void check_shared_file_now(int follower) noexcept
@@ -388,7 +391,8 @@ void stop_following() noexcept
     followers.store(0, std::memory_order_release);
     pthread_mutex_unlock(&refresh_mutex);
     pthread_mutex_unlock(&add_mutex);
-    clock_attention.fetch_and(~(kSharedMocked | kSharedPoll | kSharedReport), std::memory_order_relaxed);
+    clock_attention.fetch_and(~(kSharedMocked | kSharedPoll | kSharedReport),
+                              std::memory_order_relaxed);
 }
 
 uint32_t poll_shared_file() noexcept

@@ -28,7 +28,7 @@ constexpr int kMaxFollowed = 16;
 struct SharedSnapshot {
     SharedStatus status = STATUS_OFF;
     SharedRefusal reason = REFUSED_NONE;
-    SharedState state;         // an expired state shows here as real
+    SharedState state;  // an expired state shows here as real
     bool expired = false;
     uint64_t publication = 0;  // changes whenever the copy changes
 };

@@ -12,9 +12,8 @@ namespace warpkit {
 
 namespace {
 
-constexpr const char *kSafeFolder =
-    "keep the file in a folder only root and its owner can write "
-    "(install -d -m 0755 -o OWNER /srv/warpkit)";
+constexpr const char *kSafeFolder = "keep the file in a folder only root and its owner can write "
+                                    "(install -d -m 0755 -o OWNER /srv/warpkit)";
 
 // Appends to a message that is cut, never overrun, at its room.
 class Message {
@@ -88,22 +87,38 @@ void add_lock(Message &m, const RefusalDetail &d, const char *what) noexcept
 const char *refusal_text(SharedRefusal reason) noexcept
 {
     switch (reason) {
-        case REFUSED_RELATIVE_PATH: return "is not an absolute path";
-        case REFUSED_SYMLINK: return "is a symbolic link";
-        case REFUSED_NOT_REGULAR: return "is not a regular file";
-        case REFUSED_CANNOT_OPEN: return "cannot be opened or read";
-        case REFUSED_UNTRUSTED_OWNER: return "has an untrusted owner";
-        case REFUSED_WRITABLE_BY_OTHERS: return "is writable by group or others";
-        case REFUSED_FOLDER_MISSING: return "is in a folder that cannot be checked";
-        case REFUSED_FOLDER_UNTRUSTED_OWNER: return "is in a folder with an untrusted owner";
-        case REFUSED_FOLDER_WRITABLE: return "is in a folder writable by group or others";
-        case REFUSED_NOT_A_STATE: return "is not a state file";
-        case REFUSED_DAMAGED: return "is damaged or truncated";
-        case REFUSED_NEWER_VERSION: return "has a newer format version";
-        case REFUSED_LOCK_UNTRUSTED_OWNER: return "has a lock file with an untrusted owner";
-        case REFUSED_LOCK_NOT_REGULAR: return "has a lock file that is not a regular file";
-        case REFUSED_LOCK_OPEN_TO_OTHERS: return "has a lock file group or others may open";
-        default: return "is refused";
+        case REFUSED_RELATIVE_PATH:
+            return "is not an absolute path";
+        case REFUSED_SYMLINK:
+            return "is a symbolic link";
+        case REFUSED_NOT_REGULAR:
+            return "is not a regular file";
+        case REFUSED_CANNOT_OPEN:
+            return "cannot be opened or read";
+        case REFUSED_UNTRUSTED_OWNER:
+            return "has an untrusted owner";
+        case REFUSED_WRITABLE_BY_OTHERS:
+            return "is writable by group or others";
+        case REFUSED_FOLDER_MISSING:
+            return "is in a folder that cannot be checked";
+        case REFUSED_FOLDER_UNTRUSTED_OWNER:
+            return "is in a folder with an untrusted owner";
+        case REFUSED_FOLDER_WRITABLE:
+            return "is in a folder writable by group or others";
+        case REFUSED_NOT_A_STATE:
+            return "is not a state file";
+        case REFUSED_DAMAGED:
+            return "is damaged or truncated";
+        case REFUSED_NEWER_VERSION:
+            return "has a newer format version";
+        case REFUSED_LOCK_UNTRUSTED_OWNER:
+            return "has a lock file with an untrusted owner";
+        case REFUSED_LOCK_NOT_REGULAR:
+            return "has a lock file that is not a regular file";
+        case REFUSED_LOCK_OPEN_TO_OTHERS:
+            return "has a lock file group or others may open";
+        default:
+            return "is refused";
     }
 }
 

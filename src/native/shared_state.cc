@@ -60,9 +60,9 @@ size_t encode_shared_record(const SharedState &state, unsigned char *out) noexce
     put(out + 8, major, 2);
     put(out + 10, 0, 2);  // minor
     put(out + 12, size, 4);
-#define WARPKIT_FIELD_PUT(type, name, member, offset)                             \
-    if ((offset) < checksum_at) {                                                 \
-        put(out + (offset), static_cast<uint64_t>(state.member), sizeof(type));  \
+#define WARPKIT_FIELD_PUT(type, name, member, offset) \
+    if ((offset) < checksum_at) { \
+        put(out + (offset), static_cast<uint64_t>(state.member), sizeof(type)); \
     }
     WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_PUT)
 #undef WARPKIT_FIELD_PUT
@@ -94,10 +94,10 @@ RecordCheck decode_shared_record(const unsigned char *data, size_t size, SharedS
         return RecordCheck::DAMAGED;
     }
     SharedState state;
-#define WARPKIT_FIELD_GET(type, name, member, offset)                                        \
-    if ((offset) < checksum_at) {                                                            \
-        state.member = static_cast<decltype(state.member)>(                                  \
-            static_cast<type>(get(data + (offset), sizeof(type))));                         \
+#define WARPKIT_FIELD_GET(type, name, member, offset) \
+    if ((offset) < checksum_at) { \
+        state.member = static_cast<decltype(state.member)>( \
+            static_cast<type>(get(data + (offset), sizeof(type)))); \
     }
     WARPKIT_SHARED_FIELDS(WARPKIT_FIELD_GET)
 #undef WARPKIT_FIELD_GET

@@ -21,23 +21,23 @@ struct SharedState {
 // The record, its reader's checks and the follower's per-field atomic copy are all made from
 // this list; a new field is a line here, its meaning in decode_shared_record()'s checks, and a
 // format version where older readers must refuse it.
-#define WARPKIT_SHARED_FIELDS(X)                            \
-    X(uint64_t, generation, generation, 16)                 \
-    X(uint32_t, mode, clock.mode, 24)                       \
-    X(int64_t, instant_sec, clock.instant.sec, 32)          \
-    X(int64_t, instant_usec, clock.instant.usec, 40)        \
-    X(int64_t, origin_sec, clock.origin.sec, 48)            \
-    X(int64_t, origin_usec, clock.origin.usec, 56)          \
-    X(int64_t, speed_num, clock.speed.num, 64)              \
-    X(int64_t, speed_den, clock.speed.den, 72)              \
-    X(int64_t, tick_usec, clock.tick_usec, 80)              \
-    X(int64_t, expiry_sec, expiry.sec, 88)                  \
+#define WARPKIT_SHARED_FIELDS(X) \
+    X(uint64_t, generation, generation, 16) \
+    X(uint32_t, mode, clock.mode, 24) \
+    X(int64_t, instant_sec, clock.instant.sec, 32) \
+    X(int64_t, instant_usec, clock.instant.usec, 40) \
+    X(int64_t, origin_sec, clock.origin.sec, 48) \
+    X(int64_t, origin_usec, clock.origin.usec, 56) \
+    X(int64_t, speed_num, clock.speed.num, 64) \
+    X(int64_t, speed_den, clock.speed.den, 72) \
+    X(int64_t, tick_usec, clock.tick_usec, 80) \
+    X(int64_t, expiry_sec, expiry.sec, 88) \
     X(int64_t, expiry_usec, expiry.usec, 96)
 
-constexpr size_t kSharedRecordSize = 96;        // format 1.0: the fields before offset 88
-constexpr size_t kSharedRecordSizeExpiry = 112; // format 2.0: all of them
+constexpr size_t kSharedRecordSize = 96;         // format 1.0: the fields before offset 88
+constexpr size_t kSharedRecordSizeExpiry = 112;  // format 2.0: all of them
 constexpr size_t kSharedRecordMax = kSharedRecordSizeExpiry;
-constexpr uint16_t kSharedMajor = 2;            // the newest this reader knows
+constexpr uint16_t kSharedMajor = 2;  // the newest this reader knows
 
 inline bool shared_fields_equal(const SharedState &a, const SharedState &b) noexcept
 {

@@ -44,8 +44,8 @@ TimeValue travel_instant(const TimeValue &origin, const TimeValue &base, int64_t
     __int128 rem;
     const __int128 sec = floor_div(static_cast<__int128>(span.sec) * numerator, denominator, &rem);
     __int128 ignored;
-    const __int128 usec = floor_div(rem * kUsecPerSec + static_cast<__int128>(span.usec) * numerator,
-                                    denominator, &ignored);
+    const __int128 usec = floor_div(
+        rem * kUsecPerSec + static_cast<__int128>(span.usec) * numerator, denominator, &ignored);
     return timeval_add(base, timeval_normalize(sec, usec));
 }
 
@@ -73,7 +73,8 @@ bool speed_fraction(double speed, int64_t *numerator, int64_t *denominator) noex
 int64_t scale_span_us(int64_t span_us, int64_t numerator, int64_t denominator) noexcept
 {
     __int128 rem;
-    return clamp(floor_div(static_cast<__int128>(span_us) * numerator, denominator > 0 ? denominator : 1, &rem));
+    return clamp(floor_div(static_cast<__int128>(span_us) * numerator,
+                           denominator > 0 ? denominator : 1, &rem));
 }
 
 int64_t real_span_us(int64_t mocked_us, int64_t numerator, int64_t denominator) noexcept

@@ -31,9 +31,10 @@ int stand_in_select(int nfds, fd_set *readfds, fd_set *writefds, fd_set *exceptf
         return real_select(nfds, readfds, writefds, exceptfds, timeout);
     }
     constexpr int64_t kMaxSec = std::numeric_limits<int64_t>::max() / 1000000 - 1;
-    const int64_t asked_us = timeout->tv_sec >= kMaxSec
-                                 ? std::numeric_limits<int64_t>::max()
-                                 : static_cast<int64_t>(timeout->tv_sec) * 1000000 + timeout->tv_usec;
+    const int64_t asked_us =
+        timeout->tv_sec >= kMaxSec
+            ? std::numeric_limits<int64_t>::max()
+            : static_cast<int64_t>(timeout->tv_sec) * 1000000 + timeout->tv_usec;
     const int64_t real_us = now->waits->real_wait_us(now, asked_us);
     struct timeval real_timeout;
     real_timeout.tv_sec = static_cast<time_t>(real_us / 1000000);

@@ -21,9 +21,11 @@ void run_with_installed(MockedNow *now, zif_handler original, zend_execute_data 
     volatile bool bailed = false;
     zend_try {
         original(execute_data, return_value);
-    } zend_catch {
+    }
+    zend_catch {
         bailed = true;
-    } zend_end_try();
+    }
+    zend_end_try();
     remove_mocked_now(now);
     if (bailed) {
         zend_bailout();
@@ -89,7 +91,8 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
         RETVAL_DOUBLE(static_cast<double>(static_cast<time_t>(now.sec) +
                                           static_cast<suseconds_t>(now.usec) / 1000000.00));
     } else {
-        RETVAL_NEW_STR(zend_strpprintf(0, "%.8F %ld", static_cast<suseconds_t>(now.usec) / 1000000.00,
+        RETVAL_NEW_STR(zend_strpprintf(0, "%.8F %ld",
+                                       static_cast<suseconds_t>(now.usec) / 1000000.00,
                                        static_cast<long>(now.sec)));
     }
     return true;

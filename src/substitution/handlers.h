@@ -11,7 +11,8 @@
 
 namespace warpkit {
 
-// The host's handlers are C: they throw nothing, so the module's handlers may end in a jump to them.
+// The host's handlers are C: they throw nothing, so the module's handlers may end in a jump to
+// them.
 using host_handler = void(ZEND_FASTCALL *)(INTERNAL_FUNCTION_PARAMETERS) noexcept;
 inline host_handler original(Row row) noexcept
 {

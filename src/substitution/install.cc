@@ -75,7 +75,8 @@ bool disabled(const char *name) noexcept
 void ZEND_FASTCALL disabled_original(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     (void)execute_data;
-    zend_error(E_WARNING, "%s() has been disabled for security reasons", get_active_function_name());
+    zend_error(E_WARNING, "%s() has been disabled for security reasons",
+               get_active_function_name());
     RETVAL_NULL();
 }
 
@@ -86,10 +87,9 @@ bool register_saved(Row row, zend_function *host) noexcept
     if (zend_hash_str_exists(table, names.saved, strlen(names.saved))) {
         if (names.klass) {
             warn_docref("warpkit couldn't create method %s::%s because already exists.",
-                                 names.klass, names.saved);
+                        names.klass, names.saved);
         } else {
-            warn_docref("warpkit couldn't create function %s because already exists.",
-                                 names.saved);
+            warn_docref("warpkit couldn't create function %s because already exists.", names.saved);
         }
         return false;
     }
@@ -123,9 +123,8 @@ void capture_originals() noexcept
         if (!host) {
             continue;
         }
-        original_handlers[i] = !row.klass && disabled(row.name)
-                                            ? disabled_original
-                                            : host->internal_function.handler;
+        original_handlers[i] =
+            !row.klass && disabled(row.name) ? disabled_original : host->internal_function.handler;
     }
 }
 
@@ -148,8 +147,7 @@ void substitute_host() noexcept
     for (uint32_t i = 0; i < ROW_COUNT; ++i) {
         const Row row = static_cast<Row>(i);
         zend_function *host = host_record(row_names[i]);
-        if (!host || !has_original(row) ||
-            original_handlers[i] == disabled_original) {
+        if (!host || !has_original(row) || original_handlers[i] == disabled_original) {
             continue;
         }
         if (!register_saved(row, host)) {
