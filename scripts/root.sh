@@ -126,7 +126,7 @@ case $name in
       grep -vE '^$|^php8\.5-|^php-common$' | sort -u)
     # shellcheck disable=SC2086
     apt_install $deps
-    logged in_root sh -c 'dpkg --force-depends --force-breaks -i /var/tmp/php8.5-debs/*.deb' 
+    logged in_root sh -c 'dpkg --force-depends --force-breaks -i /var/tmp/php8.5-debs/*.deb'
     in_root php8.5 -v >&2
     ;;
 esac
