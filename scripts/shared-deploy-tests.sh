@@ -37,7 +37,7 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
+cd "$root" || exit 1
 # shellcheck source=../tests/servers/servers.sh
 source "$root/tests/servers/servers.sh"
 
@@ -489,7 +489,7 @@ EOF
     judge "$resp" @1700000000.250000,@1700000100.250000 host=a.test "file=$a" min=1200 "label=a.test, concurrently with b.test" || rc=1
     judge "$resp" @1800000000.750000,@1800000100.750000 host=b.test "file=$b" min=1200 "label=b.test, concurrently with a.test" || rc=1
     local children threads_both
-    children=$(ps -o pid= --ppid "${servers_pid[$name]}" | wc -l)
+    children=$(apache_children "$name" | wc -l)
     threads_both=$(php8.2 -n -r '
         $seen = [];
         foreach (file($argv[1]) as $l) { $a = json_decode($l, true); if ($a) { $seen[$a["pid"] . "/" . $a["tid"]][$a["host"]] = true; } }
@@ -515,6 +515,16 @@ EOF
 }
 
 # ---------------------------------------------------------------------------------------------
+# every_pool EXPECT_A LABEL: the answers of every pool of the planting leg; pool a's EXPECT_A, the
+# others' the real clock.
+every_pool() {
+    local want_a=$1 label=$2 p r=0
+    for p in a t w r n; do
+        spread "${web_port[$p]}" "$([ $p = n ] && echo 1 || echo 2)" > "$out/$p.jsonl"
+        judge "$out/$p.jsonl" "$([ $p = a ] && echo "$want_a" || echo real)" "label=pool $p, $label" || r=1
+    done
+    return $r
+}
 # plant POOL FILE: plant.php served by that pool, aimed at FILE; its answer on stdout.
 plant() { curl -sS --fail "http://127.0.0.1:${web_port[$1]}/plant.php?file=$2"; }
 # step_done ANSWER STEP: whether the request's step succeeded.
@@ -540,14 +550,14 @@ planting_leg() {
     check "the command writes a record for the requests to plant" $rc
 
     pool_port=()
-    local own="warpkit.shared_clock_owner=$ctl"
+    local own=("warpkit.shared_clock_owner=$ctl" warpkit.shared_clock_control=0)
     mkdir -p "$servers_tmp/$name"
     {
-        pool_section a 2 "warpkit.shared_clock=$a" "$own"
-        pool_section t 2 "warpkit.shared_clock=$t" "$own"
-        pool_section w 2 "warpkit.shared_clock=$w" "$own"
-        pool_section r 2 "warpkit.shared_clock=$inner" "$own"
-        pool_section n 1 "warpkit.shared_clock=$n" "$own"
+        pool_section a 2 "warpkit.shared_clock=$a" "${own[@]}"
+        pool_section t 2 "warpkit.shared_clock=$t" "${own[@]}"
+        pool_section w 2 "warpkit.shared_clock=$w" "${own[@]}"
+        pool_section r 2 "warpkit.shared_clock=$inner" "${own[@]}"
+        pool_section n 1 "warpkit.shared_clock=$n" "${own[@]}"
     } > "$servers_tmp/$name/pools.conf"
     fpm_pools_start "$name" || { check "php-fpm starts with pools a, t, w, r and n" 1; return; }
     nginx_pools_start "$name-nginx" a t w r n || { check "nginx starts in front of the pools" 1; return; }
@@ -556,15 +566,6 @@ planting_leg() {
     echo "  a follows $a (folder $(stat -c '%u %a' "$cdir")), t $t, w $w (folder $(stat -c '%U %a' "$wdir")),"
     echo "  r $inner (folder $(stat -c '%u %a' "$wdir/controller") in that of www-data), n $n"
 
-    # every_pool EXPECT_A LABEL: every pool's answers; pool a's EXPECT_A, the others real.
-    every_pool() {
-        local want_a=$1 label=$2 p r=0
-        for p in a t w r n; do
-            spread "${web_port[$p]}" "$([ $p = n ] && echo 1 || echo 2)" > "$out/$p.jsonl"
-            judge "$out/$p.jsonl" "$([ $p = a ] && echo "$want_a" || echo real)" "label=pool $p, $label" || r=1
-        done
-        return $r
-    }
     every_pool real "before" || rc=1
 
     # Into the controller's folder, the file still missing.
@@ -662,7 +663,6 @@ planting_leg() {
     grep -hE 'PHP (Fatal|Warning)|exited on signal|SIGSEGV' "$logs"/{a,t,w,r,n}.log "$servers_tmp/$name/php-fpm.log" | head -n 5
     servers_stop "$name-nginx"
     servers_stop "$name"
-    unset -f every_pool
 }
 
 # ---------------------------------------------------------------------------------------------

@@ -5,9 +5,10 @@
 //   php answers.php RESPONSES EXPECT [host=NAME] [file=PATH] [uid=N] [min=N] [label=TEXT]
 //
 // EXPECT: @SEC.USEC, every answer frozen at that instant (time(), microtime(), a new date object),
-// or a list of them (@A,@B: each answer at one of them, all its readings at the same); or real, every answer within a second of the real clock read beside it. host= takes the answers
-// of that virtual host only; file= wants that state file named by each, uid= that user serving
-// each; min= at least that many.
+// or a list of them (@A,@B: each reading at one of them; a move may fall between the readings of
+// one answer); or real, every answer within a second of the real clock read beside it. host=
+// takes the answers of that virtual host only; file= wants that state file named by each, uid=
+// that user serving each; min= at least that many.
 // Prints one line (the processes and threads that answered), and the first wrong answers.
 
 [, $path, $expect] = $argv + [null, null, null];
@@ -50,7 +51,8 @@ foreach (file($path, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES) as $line) {
         if ($why) {
             $why[] = "beside the real clock's $a[real]";
         }
-    } elseif (in_array($a['dt'], $instants, true) && $a['mt'] === $a['dt'] && $a['time'] === (int) $a['dt']) {
+    } elseif (in_array($a['dt'], $instants, true) && in_array($a['mt'], $instants, true)
+        && in_array($a['time'], array_map('intval', $instants), true)) {
         $seen[$a['dt']] = ($seen[$a['dt']] ?? 0) + 1;
     } else {
         $why[] = "time()=$a[time], dt=$a[dt], mt=$a[mt]";
