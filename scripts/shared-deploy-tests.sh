@@ -145,9 +145,11 @@ tmp_plants=()
 built=$("$root/scripts/build.sh" 8.2 | tail -n 1) || exit 1
 so_82=$servers_tmp/warpkit-8.2.so
 install -m 0644 "$built" "$so_82" || exit 1
-install -d -m 0755 "$servers_tmp/bin" &&
-    install -m 0755 "$root/bin/warpkit-clock" "$servers_tmp/bin/" &&
-    install -m 0644 "$root/bin/warpkit-clock.php" "$servers_tmp/bin/" || exit 1
+# The command's files as the tree lays them out (bin/warpkit-clock runs the PHP beside it, or the
+# package's phpunit/bin/warpkit-clock).
+for f in bin/warpkit-clock bin/warpkit-clock.php phpunit/bin/warpkit-clock; do
+    [ ! -e "$root/$f" ] || install -D -m 0755 "$root/$f" "$servers_tmp/$f" || exit 1
+done
 clock_bin=$servers_tmp/bin/warpkit-clock
 php_cli=(php8.2 -n -d "extension=$so_82" -d date.timezone=UTC)
 # clock FILE ARGS...: the command, as the controller.
