@@ -74,15 +74,28 @@ module_82() {
         chmod 755 "$clock_bin" "$servers_tmp/phpunit/bin/warpkit-clock"
 }
 
-# The shared clock of a leg: a folder of its own, 0755, owned by the user that moves the clock.
+# The shared clock of a leg: a folder of its own, 0755, owned by the user that moves the clock, in
+# a folder of /run that root makes for the run: followers refuse a file with a folder anyone else
+# may write anywhere above it (the temporary folder among them).
 # clock_init NAME [USER]: sets state_file and history; `clock ARGS` runs the command as that user.
 clock_user=""
+state_root=""
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 clock_init() {
-    local dir=$servers_tmp/$1-state
-    mkdir -p "$dir"
-    chmod 755 "$dir"
+    if [ -z "$state_root" ]; then
+        state_root=$(as_root mktemp -d /run/warpkit-shared-tests.XXXXXX) && as_root chmod 755 "$state_root" || exit 1
+        trap 'servers_cleanup; as_root rm -rf "$state_root"' EXIT
+        local p=$state_root
+        while :; do
+            [ "$(stat -c %u "$p")" = 0 ] && [ $(( 0$(stat -c %a "$p") & 022 )) -eq 0 ] ||
+                { echo "$p: $(stat -c '%U %A' "$p"): followers refuse a state file below it" >&2; exit 1; }
+            [ "$p" = / ] && break
+            p=$(dirname "$p")
+        done
+    fi
+    local dir=$state_root/$1-state
     clock_user=${2:-}
-    [ -z "$clock_user" ] || chown "$clock_user" "$dir"
+    as_root install -d -m 0755 -o "${clock_user:-$(id -u)}" "$dir" || exit 1
     state_file=$dir/clock
     history=$servers_tmp/$1-history.jsonl
     : > "$history"
@@ -142,7 +155,9 @@ no_module_warnings() {  # no_module_warnings <label> <log>...
     local label=$1 log found=0
     shift
     for log in "$@"; do
-        if grep -E 'warpkit: |PHP (Warning|Notice|Fatal error|Deprecated)' "$log" 2>/dev/null | head -n 5 | grep .; then
+        # A follower says once which file it follows: not a warning.
+        if grep -E 'warpkit: |PHP (Warning|Notice|Fatal error|Deprecated)' "$log" 2>/dev/null |
+            grep -v 'warpkit: following the shared clock file ' | head -n 5 | grep .; then
             found=1
         fi
     done
@@ -230,8 +245,9 @@ untrusting_pool() {
         echo "untrusting pool: $n answers, $bad of them not on the real clock
 ";
         exit($n === 64 && $bad === 0 ? 0 : 1);' "$resp" "$a" "$b" || rc=1
-    warned=$(grep -c 'warpkit: the shared clock file .* has an untrusted owner; the real clock is used\.' "$log")
-    echo "untrusting pool: $warned warnings \"has an untrusted owner\" in its log, one per worker of 4"
+    # The folder is the controller's too: the chain refuses it before the file.
+    warned=$(grep -c "warpkit: the shared clock file $state_file is in a folder, $(dirname "$state_file"), with an untrusted owner, nobody (uid $(id -u nobody)): .*; the real clock is used\." "$log")
+    echo "untrusting pool: $warned warnings \"in a folder with an untrusted owner\" in its log, one per worker of 4"
     [ "$warned" -eq 4 ] || { grep warpkit "$log" | head -n 5; rc=1; }
     [ "$rc" -eq 0 ] || echo "  FAIL fpm: a pool that does not trust the file's owner"
     return $rc
@@ -392,9 +408,9 @@ namespaces_leg() {
     fi
     # Inside: the state folder bind-mounted on a folder that is empty outside, and a loopback
     # interface only (down): the follower shares nothing with the controller but that folder.
-    local inside=$servers_tmp/$name-mnt stop=$servers_tmp/$name.stop log=$servers_tmp/$name-follower.jsonl
+    local inside=$state_root/$name-mnt stop=$servers_tmp/$name.stop log=$servers_tmp/$name-follower.jsonl
     local facts=$servers_tmp/$name-facts.txt
-    mkdir -p "$inside"
+    as_root install -d -m 0755 "$inside"
     "${unshare[@]}" bash -c '
         set -e
         mount --bind "$1" "$2"
