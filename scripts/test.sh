@@ -170,6 +170,8 @@ stage "servers and libraries" scripts/server-tests.sh
 
 note "shared clock: php-fpm (plain, JIT), Apache's threaded mod_php, php -S, a CLI loop and its child, Chromium, a follower in other namespaces"
 stage "shared clock with the real components" scripts/shared-clock-tests.sh
+note "shared clock where users deploy it: two php-fpm pools, two Apache vhosts, requests that plant files, a held lock, runs that die"
+stage "shared clock deployed (pools, vhosts, trust, expiry)" scripts/shared-deploy-tests.sh
 
 # phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
 run_root_phpt() {

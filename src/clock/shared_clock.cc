@@ -270,10 +270,12 @@ void shared_clock_request_start() noexcept
 {
     WARPKIT_G(shared_offset) = {0, 0};
     check_startup_only_settings();
+    // The owners are the request's whether it follows a file or names one to a control
+    // (warpkit_shared_state($file) in a CLI without the setting).
+    update_request_owners();
     const char *file = WARPKIT_G(shared_clock);
     int follower = -1;
     if (file && *file) {
-        update_request_owners();
         follower = follow_shared_file(file, WARPKIT_G(shared_owner_key), WARPKIT_G(shared_owners));
         if (follower < 0) {
             static std::atomic<bool> warned{false};
