@@ -37,7 +37,7 @@ bool logs_following() noexcept
 
 void log_line(const char *format, const char *a, const char *b = "", const char *c = "") noexcept
 {
-    char line[3 * PATH_MAX];
+    char line[kRefusalMessageRoom + 3 * PATH_MAX];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-extra-args"
