@@ -124,19 +124,19 @@ function warpkit_speed(float $speed): bool {}
 /** Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a negative or infinite step. */
 function warpkit_tick(float $step): bool {}
 
-/** Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused. */
-function warpkit_shared_freeze(mixed $timestamp, ?string $file = null): bool {}
+/** Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused. $expiresIn: seconds of real time after which followers answer the real clock again; $returnAtEnd: this request puts the shared clock back to real when it ends, if the file still holds what it wrote. */
+function warpkit_shared_freeze(mixed $timestamp, ?string $file = null, int|float|null $expiresIn = null, bool $returnAtEnd = false): bool {}
 
-/** Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused. */
-function warpkit_shared_travel(mixed $timestamp, ?string $file = null): bool {}
+/** Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused. $expiresIn: seconds of real time after which followers answer the real clock again; $returnAtEnd: this request puts the shared clock back to real when it ends, if the file still holds what it wrote. */
+function warpkit_shared_travel(mixed $timestamp, ?string $file = null, int|float|null $expiresIn = null, bool $returnAtEnd = false): bool {}
 
-/** Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused. */
-function warpkit_shared_scale(int|float $scale, ?string $file = null): bool {}
+/** Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused. $expiresIn: seconds of real time after which followers answer the real clock again; $returnAtEnd: this request puts the shared clock back to real when it ends, if the file still holds what it wrote. */
+function warpkit_shared_scale(int|float $scale, ?string $file = null, int|float|null $expiresIn = null, bool $returnAtEnd = false): bool {}
 
 /** Returns the shared clock to real time; false, with a warning, when refused. */
 function warpkit_shared_return(?string $file = null): bool {}
 
-/** The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode, generation, instants, factor. */
+/** The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode ("real", "frozen" or "travelling"), generation, instants, factor, expires_sec and expired. */
 function warpkit_shared_state(?string $file = null): array {}
 
 /** The clock controls as static methods. */
@@ -208,19 +208,19 @@ class Warpkit
      * Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused.
      * @alias warpkit_shared_freeze
      */
-    public static function sharedFreeze(mixed $timestamp, ?string $file = null): bool {}
+    public static function sharedFreeze(mixed $timestamp, ?string $file = null, int|float|null $expiresIn = null, bool $returnAtEnd = false): bool {}
 
     /**
      * Sends the shared clock to an instant (int|DateTimeInterface) to run on from at its factor; false, with a warning, when refused.
      * @alias warpkit_shared_travel
      */
-    public static function sharedTravel(mixed $timestamp, ?string $file = null): bool {}
+    public static function sharedTravel(mixed $timestamp, ?string $file = null, int|float|null $expiresIn = null, bool $returnAtEnd = false): bool {}
 
     /**
      * Runs the shared clock at $scale times real speed from the instant it shows; false, with a warning, when refused.
      * @alias warpkit_shared_scale
      */
-    public static function sharedScale(int|float $scale, ?string $file = null): bool {}
+    public static function sharedScale(int|float $scale, ?string $file = null, int|float|null $expiresIn = null, bool $returnAtEnd = false): bool {}
 
     /**
      * Returns the shared clock to real time; false, with a warning, when refused.
@@ -229,7 +229,7 @@ class Warpkit
     public static function sharedReturn(?string $file = null): bool {}
 
     /**
-     * The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode, generation, instants, factor.
+     * The state of the shared clock file (the setting's when null), read afresh: file, status, reason, mode ("real", "frozen" or "travelling"), generation, instants, factor, expires_sec and expired.
      * @alias warpkit_shared_state
      */
     public static function sharedState(?string $file = null): array {}
