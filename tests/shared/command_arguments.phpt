@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: bin/warpkit-clock refuses a factor, a duration or a working folder it cannot use as a usage error, before it writes
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]); ?>
 --FILE--
 <?php
 require __DIR__ . '/shared.inc';

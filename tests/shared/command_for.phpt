@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: bin/warpkit-clock --for DURATION sets a state that expires, and show prints when
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]);
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]);
 if ((new ReflectionFunction('warpkit_shared_freeze'))->getNumberOfParameters() < 3) {
     die('skip needs the shared controls with an expiry');
 } ?>

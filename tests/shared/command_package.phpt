@@ -1,7 +1,7 @@
 --TEST--
 Shared clock: Composer installs the command with warpkit/phpunit as vendor/bin/warpkit-clock, run by the PHP that runs it
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true]);
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['server' => true, 'xdebug_develop' => false]);
 exec('/usr/bin/composer --version 2>&1', $out, $status);
 if ($status !== 0) {
     die('skip needs Composer (Debian package composer)');
