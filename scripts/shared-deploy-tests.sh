@@ -284,9 +284,11 @@ fpm_pools_leg() {
         pool_section a 2 "warpkit.shared_clock=$a" "${own[@]}"
         pool_section b 2 "warpkit.shared_clock=$b" "${own[@]}"
         pool_section c 2 "warpkit.shared_clock=$a" "${own[@]}" warpkit.func_override=0
+        # Trusting the workers' own user: followed, and said once a worker.
+        pool_section d 2 "warpkit.shared_clock=$b" warpkit.shared_clock_owner=www-data
     } > "$servers_tmp/$name/pools.conf"
-    fpm_pools_start "$name" || { check "php-fpm starts with pools a, b and c" 1; return; }
-    nginx_pools_start "$name-nginx" a b c || { check "nginx starts in front of the pools" 1; return; }
+    fpm_pools_start "$name" || { check "php-fpm starts with pools a, b, c and d" 1; return; }
+    nginx_pools_start "$name-nginx" a b c d || { check "nginx starts in front of the pools" 1; return; }
     out=$servers_tmp/$name
     echo "one master $(fpm_master "$name"), pools a and c following $a, pool b $b, workers as www-data, the controller uid $ctl"
 
@@ -356,6 +358,17 @@ fpm_pools_leg() {
     echo "  pool c's log: $warned lines that warpkit.func_override=0 is ignored, $workers workers"
     [ "$warned" -eq "$workers" ] && [ "$workers" -eq 2 ] || rc=1
     check "a pool's warpkit.func_override is ignored, with a warning once per worker" $rc
+
+    # A pool whose owner setting names the workers' own user follows, and says once a worker that
+    # any request can then move the clock.
+    rc=0
+    spread "${web_port[d]}" 2 > "$out/d-1.jsonl"
+    spread "${web_port[d]}" 2 >> "$out/d-1.jsonl"
+    warned=$(grep -cF "warpkit: warpkit.shared_clock_owner is this server's own user (www-data): any request it serves can then move the shared clock $b." "$logs/d.log")
+    workers=$(pids_in "$out/d-1.jsonl")
+    echo "  pool d's log: $warned lines that any request can move the clock, $workers workers"
+    [ "$warned" -eq "$workers" ] && [ "$workers" -eq 2 ] || rc=1
+    check "a pool trusting its workers' own user logs once a worker that any request can move the clock" $rc
 
     rc=0
     for p in a b c; do
