@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/native/shared_follower.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+
+#include "src/native/threads.h"
 
 namespace warpkit {
 
@@ -208,11 +207,7 @@ void *refresher_main(void *) noexcept
 
 void init_wake() noexcept
 {
-    pthread_condattr_t attr;
-    pthread_condattr_init(&attr);
-    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
-    pthread_cond_init(&wake, &attr);
-    pthread_condattr_destroy(&attr);
+    init_monotonic_cond(&wake);
 }
 
 void start_refresher() noexcept
@@ -220,15 +215,10 @@ void start_refresher() noexcept
     pthread_mutex_lock(&thread_mutex);
     if (!running.load(std::memory_order_relaxed)) {
         stop_requested = false;
-        // The thread takes no signal: the process's signals stay with the engine's threads.
-        sigset_t all, before;
-        sigfillset(&all);
-        pthread_sigmask(SIG_SETMASK, &all, &before);
-        if (pthread_create(&refresher, nullptr, refresher_main, nullptr) == 0) {
+        if (start_signal_free_thread(&refresher, refresher_main)) {
             running.store(true, std::memory_order_relaxed);
             clock_attention.fetch_and(~kSharedPoll, std::memory_order_release);
         }
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
     pthread_mutex_unlock(&thread_mutex);
 }

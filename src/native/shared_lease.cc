@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/native/shared_lease.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <climits>
 #include <cstdio>
 #include <ctime>
+
+#include "src/native/threads.h"
 
 namespace warpkit {
 
@@ -108,11 +107,7 @@ void *renewer_main(void *) noexcept
 
 void init_wake() noexcept
 {
-    pthread_condattr_t attr;
-    pthread_condattr_init(&attr);
-    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
-    pthread_cond_init(&wake, &attr);
-    pthread_condattr_destroy(&attr);
+    init_monotonic_cond(&wake);
 }
 
 // A forked child renews nothing of its parent's.
@@ -169,13 +164,8 @@ int keep_renewed(const char *path, const TrustedOwners &owners, uint64_t generat
                 pthread_join(renewer, nullptr);
                 thread_to_join = false;
             }
-            // The thread takes no signal: the process's signals stay with the engine's threads.
-            sigset_t all, before;
-            sigfillset(&all);
-            pthread_sigmask(SIG_SETMASK, &all, &before);
-            running = pthread_create(&renewer, nullptr, renewer_main, nullptr) == 0;
+            running = start_signal_free_thread(&renewer, renewer_main);
             thread_to_join = running;
-            pthread_sigmask(SIG_SETMASK, &before, nullptr);
             if (!running) {
                 lease.active = false;
                 id = -1;
