@@ -200,48 +200,14 @@ fpm_pools_start() {
 # web_port[POOL].
 declare -A web_port=()
 nginx_pools_start() {
-    local name=$1 dir=$servers_tmp/$1 pool servers=""
+    local name=$1 dir=$servers_tmp/$1 pool servers=()
     shift
     mkdir -p "$dir"
     for pool in "$@"; do
         web_port[$pool]=$(free_port)
-        servers+="
-    server {
-        listen 127.0.0.1:${web_port[$pool]};
-        root $servers_tmp/www;
-        location ~ \\.php\$ {
-            fastcgi_pass 127.0.0.1:${pool_port[$pool]};
-            fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
-            fastcgi_param SCRIPT_NAME \$fastcgi_script_name;
-            fastcgi_param QUERY_STRING \$query_string;
-            fastcgi_param REQUEST_METHOD \$request_method;
-            fastcgi_param REQUEST_URI \$request_uri;
-            fastcgi_param DOCUMENT_ROOT \$document_root;
-            fastcgi_param SERVER_PROTOCOL \$server_protocol;
-            fastcgi_param GATEWAY_INTERFACE CGI/1.1;
-            fastcgi_param REMOTE_ADDR \$remote_addr;
-            fastcgi_param SERVER_ADDR \$server_addr;
-            fastcgi_param SERVER_PORT \$server_port;
-            fastcgi_param SERVER_NAME \$server_name;
-        }
-    }"
+        servers+=("$(nginx_fastcgi_server "${web_port[$pool]}" "${pool_port[$pool]}")")
     done
-    cat > "$dir/nginx.conf" <<EOF
-daemon off;
-master_process on;
-worker_processes 2;
-pid $dir/nginx.pid;
-error_log $dir/nginx-error.log warn;
-events { worker_connections 1024; }
-http {
-    access_log off;
-    client_body_temp_path $dir/body;
-    fastcgi_temp_path $dir/fastcgi;
-    proxy_temp_path $dir/proxy;
-    uwsgi_temp_path $dir/uwsgi;
-    scgi_temp_path $dir/scgi;$servers
-}
-EOF
+    nginx_write_conf "$dir" "${servers[@]}"
     servers_spawn "$name" "$dir/nginx-error.log" nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log"
     for pool in "$@"; do
         wait_listening "$name" "${web_port[$pool]}" || return 1

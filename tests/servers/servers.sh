@@ -183,32 +183,14 @@ EOF
     wait_listening "$name" "$FPM_PORT"
 }
 
-nginx_start() {
-    local name=$1 fpm_port=$2
-    local dir=$servers_tmp/$name
-    mkdir -p "$dir"
-    NGINX_PORT=$(free_port)
-    cat > "$dir/nginx.conf" <<EOF
-daemon off;
-master_process on;
-worker_processes 2;
-pid $dir/nginx.pid;
-error_log $dir/nginx-error.log warn;
-events { worker_connections 1024; }
-http {
-    access_log off;
-    client_body_temp_path $dir/body;
-    fastcgi_temp_path $dir/fastcgi;
-    proxy_temp_path $dir/proxy;
-    uwsgi_temp_path $dir/uwsgi;
-    scgi_temp_path $dir/scgi;
-    keepalive_requests 1000000;
-    keepalive_timeout 120s;
+# The server block of an nginx in front of php-fpm: nginx_fastcgi_server LISTEN_PORT FPM_PORT
+nginx_fastcgi_server() {
+    cat <<EOF
     server {
-        listen 127.0.0.1:$NGINX_PORT;
+        listen 127.0.0.1:$1;
         root $servers_tmp/www;
         location ~ \.php\$ {
-            fastcgi_pass 127.0.0.1:$fpm_port;
+            fastcgi_pass 127.0.0.1:$2;
             fastcgi_read_timeout 60s;
             fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
             fastcgi_param SCRIPT_NAME \$fastcgi_script_name;
@@ -225,8 +207,42 @@ http {
             fastcgi_param SERVER_NAME \$server_name;
         }
     }
-}
 EOF
+}
+
+# An nginx of the test's own in DIR, in the foreground, every file of it in DIR, its http block
+# holding the lines given: nginx_write_conf DIR LINES...
+nginx_write_conf() {
+    local dir=$1
+    shift
+    {
+        cat <<EOF
+daemon off;
+master_process on;
+worker_processes 2;
+pid $dir/nginx.pid;
+error_log $dir/nginx-error.log warn;
+events { worker_connections 1024; }
+http {
+    access_log off;
+    client_body_temp_path $dir/body;
+    fastcgi_temp_path $dir/fastcgi;
+    proxy_temp_path $dir/proxy;
+    uwsgi_temp_path $dir/uwsgi;
+    scgi_temp_path $dir/scgi;
+EOF
+        printf '%s\n' "$@"
+        echo "}"
+    } > "$dir/nginx.conf"
+}
+
+nginx_start() {
+    local name=$1 fpm_port=$2
+    local dir=$servers_tmp/$name
+    mkdir -p "$dir"
+    NGINX_PORT=$(free_port)
+    nginx_write_conf "$dir" "    keepalive_requests 1000000;" "    keepalive_timeout 120s;" \
+        "$(nginx_fastcgi_server "$NGINX_PORT" "$fpm_port")"
     servers_spawn "$name" "$dir/nginx-error.log" nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log"
     wait_listening "$name" "$NGINX_PORT"
 }
