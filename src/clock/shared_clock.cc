@@ -171,20 +171,6 @@ void add_state_header(int follower) noexcept
     }
     SharedSnapshot snapshot;
     read_snapshot(follower, &snapshot);
-    const char *status = "off";
-    switch (snapshot.status) {
-        case STATUS_MISSING:
-            status = "missing";
-            break;
-        case STATUS_REFUSED:
-            status = "refused";
-            break;
-        case STATUS_FOLLOWED:
-            status = "followed";
-            break;
-        default:
-            break;
-    }
     const TimeValue at = shared_now();
     char header[PATH_MAX + 256];
     const int length = std::snprintf(
@@ -192,7 +178,7 @@ void add_state_header(int follower) noexcept
         "Warpkit-Shared-Clock: mode=%s; at=%lld.%06lld; generation=%llu; status=%s; file=%s",
         mode_name(snapshot.state.clock.mode), static_cast<long long>(at.sec),
         static_cast<long long>(at.usec), static_cast<unsigned long long>(snapshot.state.generation),
-        status, followed_file(follower));
+        status_name(snapshot.status), followed_file(follower));
     if (length > 0 && static_cast<size_t>(length) < sizeof header) {
         sapi_add_header(header, static_cast<size_t>(length), 1);
     }

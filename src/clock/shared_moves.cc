@@ -61,7 +61,41 @@ bool return_if_ours(const SharedRead &before, SharedState *after, void *context)
     return true;
 }
 
-constexpr int kMaxReturns = 4;
+// A write of this request's: it sees its own change at once where it follows the file.
+void see_own_write(const char *path, const WriteOutcome &outcome) noexcept
+{
+    if (outcome.written && std::strcmp(path, request_followed_file()) == 0) {
+        check_shared_file_now(WARPKIT_G(shared_follower));
+    }
+}
+
+// Ends the file's renewal; the generation the file held at the last one.
+uint64_t end_renewal(ReturnAtEnd &entry) noexcept
+{
+    if (entry.lease >= 0) {
+        entry.generation = end_lease(entry.lease);
+        entry.lease = -1;
+    }
+    return entry.generation;
+}
+
+// A state with an expiry stays mocked while the request runs: its expiry is renewed.
+void renew_while_running(ReturnAtEnd &entry, const SharedState &written) noexcept
+{
+    end_renewal(entry);
+    entry.generation = written.generation;
+    if (has_expiry(written)) {
+        const TimeValue span = timeval_sub(written.expiry, read_real_clock());
+        entry.lease = keep_renewed(entry.path, shared_clock_owners(), written.generation, span);
+    }
+}
+
+void drop(ReturnAtEnd &entry) noexcept
+{
+    end_renewal(entry);
+    std::free(entry.path);
+    entry = ReturnAtEnd{};
+}
 
 }  // namespace
 
@@ -69,92 +103,50 @@ WriteOutcome move_shared_clock(const char *path, const SharedMove &change) noexc
 {
     Write write{&change, read_real_clock()};
     const WriteOutcome outcome = update_shared_file(path, shared_clock_owners(), apply, &write);
-    // The writer sees its own change at once.
-    if (outcome.written && std::strcmp(path, request_followed_file()) == 0) {
-        check_shared_file_now(WARPKIT_G(shared_follower));
-    }
+    see_own_write(path, outcome);
     return outcome;
-}
-
-// A state with an expiry stays mocked while the request runs: its expiry is renewed.
-void renew_while_running(int slot, const char *path, const SharedState &written) noexcept
-{
-    int &lease = WARPKIT_G(return_at_end_leases)[slot];
-    if (lease >= 0) {
-        end_lease(lease);
-    }
-    lease = -1;
-    if (has_expiry(written)) {
-        const TimeValue span = timeval_sub(written.expiry, read_real_clock());
-        lease = keep_renewed(path, shared_clock_owners(), written.generation, span);
-    }
 }
 
 bool return_shared_at_end(const char *path, const SharedState &written) noexcept
 {
-    const uint64_t generation = written.generation;
-    char **paths = WARPKIT_G(return_at_end_paths);
-    int free_slot = -1;
-    for (int i = 0; i < kMaxReturns; ++i) {
-        if (paths[i] && std::strcmp(paths[i], path) == 0) {
-            WARPKIT_G(return_at_end_generations)[i] = generation;
-            renew_while_running(i, path, written);
+    ReturnAtEnd *free_entry = nullptr;
+    for (ReturnAtEnd &entry : WARPKIT_G(returns_at_end)) {
+        if (entry.path && std::strcmp(entry.path, path) == 0) {
+            renew_while_running(entry, written);
             return true;
         }
-        if (!paths[i] && free_slot < 0) {
-            free_slot = i;
+        if (!entry.path && !free_entry) {
+            free_entry = &entry;
         }
     }
-    if (free_slot < 0) {
-        return false;
-    }
     // Outside the request's memory: it is needed when the request ended by running out of it.
-    paths[free_slot] = strdup(path);
-    if (!paths[free_slot]) {
+    if (!free_entry || !(free_entry->path = strdup(path))) {
         return false;
     }
-    WARPKIT_G(return_at_end_generations)[free_slot] = generation;
-    WARPKIT_G(return_at_end_leases)[free_slot] = -1;
-    renew_while_running(free_slot, path, written);
+    renew_while_running(*free_entry, written);
     return true;
 }
 
 void forget_shared_at_end(const char *path) noexcept
 {
-    char **paths = WARPKIT_G(return_at_end_paths);
-    for (int i = 0; i < kMaxReturns; ++i) {
-        if (paths[i] && std::strcmp(paths[i], path) == 0) {
-            int &lease = WARPKIT_G(return_at_end_leases)[i];
-            if (lease >= 0) {
-                end_lease(lease);
-                lease = -1;
-            }
-            std::free(paths[i]);
-            paths[i] = nullptr;
+    for (ReturnAtEnd &entry : WARPKIT_G(returns_at_end)) {
+        if (entry.path && std::strcmp(entry.path, path) == 0) {
+            drop(entry);
         }
     }
 }
 
 void shared_returns_at_end() noexcept
 {
-    char **paths = WARPKIT_G(return_at_end_paths);
-    for (int i = 0; i < kMaxReturns; ++i) {
-        if (!paths[i]) {
+    for (ReturnAtEnd &entry : WARPKIT_G(returns_at_end)) {
+        if (!entry.path) {
             continue;
         }
-        uint64_t generation = WARPKIT_G(return_at_end_generations)[i];
-        int &lease = WARPKIT_G(return_at_end_leases)[i];
-        if (lease >= 0) {
-            generation = end_lease(lease);
-            lease = -1;
-        }
+        uint64_t generation = end_renewal(entry);
         const WriteOutcome outcome =
-            update_shared_file(paths[i], shared_clock_owners(), return_if_ours, &generation);
-        if (outcome.written && std::strcmp(paths[i], request_followed_file()) == 0) {
-            check_shared_file_now(WARPKIT_G(shared_follower));
-        }
-        std::free(paths[i]);
-        paths[i] = nullptr;
+            update_shared_file(entry.path, shared_clock_owners(), return_if_ours, &generation);
+        see_own_write(entry.path, outcome);
+        drop(entry);
     }
 }
 

@@ -136,20 +136,6 @@ void write_change(zend_string *file, const SharedMove &change, bool return_at_en
     RETVAL_BOOL(outcome.written);
 }
 
-const char *status_name(SharedStatus status) noexcept
-{
-    switch (status) {
-        case STATUS_MISSING:
-            return "missing";
-        case STATUS_REFUSED:
-            return "refused";
-        case STATUS_FOLLOWED:
-            return "followed";
-        default:
-            return "off";
-    }
-}
-
 void state_array(zend_string *file, zval *return_value)
 {
     char path[MAXPATHLEN] = "";

@@ -8,6 +8,18 @@
 #include "src/native/clock_state.h"
 #include "src/native/shared_file.h"
 
+namespace warpkit {
+
+// A shared clock file the request puts back to real when it ends (src/clock/shared_moves.cc).
+struct ReturnAtEnd {
+    char *path = nullptr;     // malloc()ed: the request's memory may be exhausted by then
+    uint64_t generation = 0;  // what the request wrote last
+    int lease = -1;           // its renewal (shared_lease.h), or -1
+};
+constexpr int kMaxReturnsAtEnd = 4;
+
+}  // namespace warpkit
+
 ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // Settings; the engine writes them from php.ini when it registers them.
     zend_long func_override = 1;      // "warpkit.func_override"
@@ -50,11 +62,8 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     warpkit::TimeValue shared_offset = {0, 0};
     bool request_start_shared = false;
     warpkit::TimeValue request_start_instant = {0, 0};
-    // The shared clock files this request puts back to real when it ends, and the generation it
-    // wrote to each (shared_moves.cc); the paths are malloc()ed.
-    char *return_at_end_paths[4] = {};
-    uint64_t return_at_end_generations[4] = {};
-    int return_at_end_leases[4] = {-1, -1, -1, -1};  // their renewals (shared_lease.h), or -1
+    // The shared clock files this request puts back to real when it ends.
+    warpkit::ReturnAtEnd returns_at_end[warpkit::kMaxReturnsAtEnd];
     // hrtime() while it watches the shared clock: the value it showed last, and the copy of the
     // shared state it went on from (its publication and its clock).
     int64_t hrtime_last_ns = 0;

@@ -380,6 +380,20 @@ WriteOutcome write_refused(SharedRefusal reason, const RefusalDetail &detail) no
 
 }  // namespace
 
+const char *status_name(SharedStatus status) noexcept
+{
+    switch (status) {
+        case STATUS_MISSING:
+            return "missing";
+        case STATUS_REFUSED:
+            return "refused";
+        case STATUS_FOLLOWED:
+            return "followed";
+        default:
+            return "off";
+    }
+}
+
 SharedRead read_shared_file(const char *path, const TrustedOwners &owners,
                             FileIdentity *identity) noexcept
 {

@@ -21,6 +21,9 @@ enum SharedStatus : uint32_t {
     STATUS_FOLLOWED,
 };
 
+// The status as users read it: "off", "missing", "refused", "followed".
+const char *status_name(SharedStatus status) noexcept;
+
 // About 4 KB with its detail: copied once per read of the file, never on a clock reader's path.
 struct SharedRead {
     SharedStatus status = STATUS_MISSING;

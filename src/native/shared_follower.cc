@@ -70,20 +70,6 @@ std::atomic<uint64_t> &sequence_of(int i) noexcept
     return shared_copy_sequences[i + 1].value;
 }
 
-int64_t ns_on(clockid_t clock) noexcept
-{
-    struct timespec ts;
-    clock_gettime(clock, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-TimeValue real_now() noexcept
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
-}
-
 void store_state(AtomicState &copy, const SharedState &from) noexcept
 {
 #define WARPKIT_FIELD_STORE(type, name, member, offset) \
@@ -162,11 +148,11 @@ void refresh_one(int i) noexcept
     if (!unchanged) {
         f.last_read = read_shared_file(f.path, f.owners, &f.identity);
         f.identity_settled =
-            !f.identity.exists || ns_on(CLOCK_REALTIME) - f.identity.ctime_ns > kSettledAfterNs;
+            !f.identity.exists || clock_ns(CLOCK_REALTIME) - f.identity.ctime_ns > kSettledAfterNs;
     }
     const SharedRead &read = f.last_read;
     const bool mocked = read.status == STATUS_FOLLOWED && read.state.clock.mode != MODE_REAL;
-    const bool expired = mocked && shared_expired(read.state, real_now());
+    const bool expired = mocked && shared_expired(read.state, realtime_now());
     f.expiry_pending = mocked && has_expiry(read.state) && !expired;
     if (unchanged && !expired) {
         return;
@@ -177,7 +163,7 @@ void refresh_one(int i) noexcept
 // Under refresh_mutex.
 void refresh_all_locked() noexcept
 {
-    last_refresh_ns.store(ns_on(poll_clock), std::memory_order_relaxed);
+    last_refresh_ns.store(clock_ns(poll_clock), std::memory_order_relaxed);
     const int count = followers.load(std::memory_order_acquire);
     for (int i = 0; i < count; ++i) {
         refresh_one(i);
@@ -188,7 +174,7 @@ void *refresher_main(void *) noexcept
 {
     pthread_mutex_lock(&thread_mutex);
     while (!stop_requested) {
-        const int64_t at = ns_on(CLOCK_MONOTONIC) + kRefreshEveryNs;
+        const int64_t at = clock_ns(CLOCK_MONOTONIC) + kRefreshEveryNs;
         const struct timespec deadline = {static_cast<time_t>(at / 1000000000),
                                           static_cast<long>(at % 1000000000)};
         pthread_cond_timedwait(&wake, &thread_mutex, &deadline);
@@ -387,7 +373,7 @@ void stop_following() noexcept
 
 uint32_t poll_shared_file() noexcept
 {
-    const int64_t now = ns_on(poll_clock);
+    const int64_t now = clock_ns(poll_clock);
     if (now - last_refresh_ns.load(std::memory_order_relaxed) >= kPollEveryNs &&
         pthread_mutex_trylock(&refresh_mutex) == 0) {
         refresh_all_locked();
@@ -422,29 +408,13 @@ void read_snapshot(int follower, SharedSnapshot *out) noexcept
 
 bool read_mocked_state(int follower, SharedState *out, uint64_t *version) noexcept
 {
-    if (follower < 0 || follower >= kMaxFollowed) {
-        *out = SharedState{};
-        if (version) {
-            *version = shared_copy_version(-1);
-        }
-        return false;
+    SharedSnapshot snapshot;
+    read_snapshot(follower, &snapshot);
+    *out = snapshot.state;
+    if (version) {
+        *version = snapshot.publication << 1;  // the even sequence it was read at
     }
-    const AtomicState &copy = table[follower].copy;
-    const std::atomic<uint64_t> &sequence = sequence_of(follower);
-    for (;;) {
-        const uint64_t before = sequence.load(std::memory_order_acquire);
-        if (before & 1) {
-            continue;
-        }
-        const bool followed = copy.status.load(std::memory_order_acquire) == STATUS_FOLLOWED;
-        load_state(copy, out);
-        if (sequence.load(std::memory_order_relaxed) == before) {
-            if (version) {
-                *version = before;
-            }
-            return followed && out->clock.mode != MODE_REAL;
-        }
-    }
+    return snapshot.status == STATUS_FOLLOWED && snapshot.state.clock.mode != MODE_REAL;
 }
 
 uint64_t snapshot_publication(int follower) noexcept

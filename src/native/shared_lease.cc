@@ -30,20 +30,6 @@ bool running = false;         // under mutex
 bool thread_to_join = false;  // under mutex: a thread was started and not joined yet
 pthread_t renewer;
 
-int64_t monotonic_ns() noexcept
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-TimeValue real_now() noexcept
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
-}
-
 // A third of the span, at least 50 ms.
 int64_t renew_every_ns(const TimeValue &span) noexcept
 {
@@ -59,7 +45,7 @@ bool renew(const SharedRead &before, SharedState *after, void *context) noexcept
         return false;
     }
     *after = before.state;
-    after->expiry = timeval_add(real_now(), lease.span);
+    after->expiry = timeval_add(realtime_now(), lease.span);
     return true;
 }
 
@@ -99,7 +85,7 @@ void *renewer_main(void *) noexcept
         const struct timespec deadline = {static_cast<time_t>(next / 1000000000),
                                           static_cast<long>(next % 1000000000)};
         pthread_cond_timedwait(&wake, &mutex, &deadline);
-        renew_due(monotonic_ns());
+        renew_due(clock_ns(CLOCK_MONOTONIC));
     }
     pthread_mutex_unlock(&mutex);
     return nullptr;
@@ -156,7 +142,7 @@ int keep_renewed(const char *path, const TrustedOwners &owners, uint64_t generat
         lease.owners = owners;
         lease.generation = generation;
         lease.span = span;
-        lease.next_ns = monotonic_ns() + renew_every_ns(span);
+        lease.next_ns = clock_ns(CLOCK_MONOTONIC) + renew_every_ns(span);
         lease.active = true;
         if (!running) {
             if (thread_to_join) {

@@ -1,13 +1,34 @@
 // SPDX-License-Identifier: BSD-3-Clause
 // The module's own background threads (the shared clock's refresher, the lease renewer): they
 // wait on the monotonic clock and take no signal, so the process's signals stay with the
-// engine's threads. Plain C++.
+// engine's threads; and the clocks they read. Plain C++.
 #pragma once
 
 #include <pthread.h>
 #include <signal.h>
 
+#include <cstdint>
+#include <ctime>
+
+#include "src/native/timeval.h"
+
 namespace warpkit {
+
+// A clock's reading in nanoseconds.
+inline int64_t clock_ns(clockid_t clock) noexcept
+{
+    struct timespec ts;
+    clock_gettime(clock, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The real time, as expiries are reckoned.
+inline TimeValue realtime_now() noexcept
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
+}
 
 inline void init_monotonic_cond(pthread_cond_t *cond) noexcept
 {
