@@ -74,6 +74,23 @@ bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out)
     return false;
 }
 
+bool seconds_of_argument(const zval *value, TimeValue *out) noexcept
+{
+    if (Z_TYPE_P(value) == IS_LONG) {
+        *out = {static_cast<int64_t>(Z_LVAL_P(value)), 0};
+        return true;
+    }
+    if (Z_TYPE_P(value) != IS_DOUBLE) {
+        return false;
+    }
+    const double seconds = Z_DVAL_P(value);
+    if (!std::isfinite(seconds) || std::fabs(seconds) >= kMaxSpanSec) {
+        return false;
+    }
+    *out = timeval_normalize(0, static_cast<__int128>(std::llround(seconds * 1e6)));
+    return true;
+}
+
 bool has_fraction(const zval *arg) noexcept
 {
     double value;

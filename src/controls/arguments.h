@@ -27,6 +27,11 @@ constexpr const char *kInstantRefused =
 // with an exception or the warning, when refused.
 bool read_timestamp_argument(zend_execute_data *execute_data, TimeValue *out);
 
+// Seconds as an int or a float, to the microsecond; false for another type, and for a float that
+// is not finite or counts kMaxSpanSec or more, beyond what microseconds can count.
+constexpr double kMaxSpanSec = 9e12;
+bool seconds_of_argument(const zval *value, TimeValue *out) noexcept;
+
 // A float, or a numeric string, whose value is a finite number with a fractional part.
 bool has_fraction(const zval *arg) noexcept;
 

@@ -3,7 +3,6 @@
 #include "src/controls/controls.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -94,17 +93,14 @@ bool read_expiry(zval *value, TimeValue *out)
     if (!value || Z_TYPE_P(value) == IS_NULL) {
         return true;
     }
-    double seconds = -1;
-    if (Z_TYPE_P(value) == IS_LONG) {
-        seconds = static_cast<double>(Z_LVAL_P(value));
-    } else if (Z_TYPE_P(value) == IS_DOUBLE) {
-        seconds = Z_DVAL_P(value);
-    }
-    if (!std::isfinite(seconds) || seconds <= 0 || seconds >= 9e12) {
+    const bool positive = Z_TYPE_P(value) == IS_LONG     ? Z_LVAL_P(value) > 0
+                          : Z_TYPE_P(value) == IS_DOUBLE ? Z_DVAL_P(value) > 0
+                                                         : false;
+    if (!positive || !seconds_of_argument(value, out) || out->sec >= kMaxSpanSec) {
         report(E_WARNING, "The expiry must be a number of seconds more than 0.");
         return false;
     }
-    *out = timeval_normalize(0, static_cast<__int128>(std::llround(seconds * 1e6)));
+    // Less than a microsecond is the least span there is.
     if ((out->sec | out->usec) == 0) {
         *out = {0, 1};
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/controls/shift.h"
 
-#include <cmath>
 #include <string>
 
 #include "src/controls/arguments.h"
@@ -10,21 +9,6 @@
 namespace warpkit {
 
 namespace {
-
-// Seconds to the microsecond; a float beyond what microseconds can count is refused.
-bool seconds_of(zval *by, TimeValue *out) noexcept
-{
-    if (Z_TYPE_P(by) == IS_LONG) {
-        *out = {static_cast<int64_t>(Z_LVAL_P(by)), 0};
-        return true;
-    }
-    const double seconds = Z_DVAL_P(by);
-    if (!std::isfinite(seconds) || std::fabs(seconds) >= 9e12) {
-        return false;
-    }
-    *out = timeval_normalize(0, static_cast<__int128>(std::llround(seconds * 1e6)));
-    return true;
-}
 
 // A DateTimeImmutable of the host at `at`, in the default time zone.
 void date_at(const TimeValue &at, HostValue *out)
@@ -128,7 +112,7 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
     ZVAL_DEREF(by);
     if (Z_TYPE_P(by) == IS_LONG || Z_TYPE_P(by) == IS_DOUBLE) {
         TimeValue span;
-        if (!seconds_of(by, &span)) {
+        if (!seconds_of_argument(by, &span)) {
             return false;
         }
         *out = timeval_add(from, span);
