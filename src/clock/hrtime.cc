@@ -99,10 +99,8 @@ void hrtime_clock_moved() noexcept
 {
     const int64_t held = WARPKIT_G(hrtime_held_ns);
     WARPKIT_G(hrtime_shared_seen) = snapshot_publication(WARPKIT_G(shared_follower));
-    ClockState shared;
-    if (!shared_mocked_state(&shared)) {
-        shared = ClockState{};
-    }
+    ClockState shared;  // real unless the shared clock is mocked
+    shared_mocked_state(&shared);
     WARPKIT_G(hrtime_shared_clock) = shared;
     if (held > WARPKIT_G(hrtime_last_ns)) {
         WARPKIT_G(hrtime_last_ns) = held;

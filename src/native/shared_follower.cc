@@ -70,6 +70,28 @@ std::atomic<uint64_t> &sequence_of(int i) noexcept
     return shared_copy_sequences[i + 1].value;
 }
 
+bool known(int follower) noexcept
+{
+    return follower >= 0 && follower < followers.load(std::memory_order_acquire);
+}
+
+// What the follower knows of its file: nothing, as before its first read.
+void forget_reading(Follower &f) noexcept
+{
+    f.identity = FileIdentity{};
+    f.identity_settled = false;
+    f.last_read = SharedRead{};
+    f.expiry_pending = false;
+}
+
+// What the process has said of the follower: nothing, as a new process.
+void forget_reports(Follower &f) noexcept
+{
+    f.reported.store(0, std::memory_order_relaxed);
+    f.unreported.store(0, std::memory_order_relaxed);
+    f.announced.store(false, std::memory_order_relaxed);
+}
+
 void store_state(AtomicState &copy, const SharedState &from) noexcept
 {
 #define WARPKIT_FIELD_STORE(type, name, member, offset) \
@@ -236,9 +258,7 @@ void after_fork_child() noexcept
     // A process of its own, perhaps soon of another user: its refusals are its own to report.
     const int count = followers.load(std::memory_order_relaxed);
     for (int i = 0; i < count; ++i) {
-        table[i].reported.store(0, std::memory_order_relaxed);
-        table[i].unreported.store(0, std::memory_order_relaxed);
-        table[i].announced.store(false, std::memory_order_relaxed);
+        forget_reports(table[i]);
     }
     clock_attention.fetch_and(~kSharedReport, std::memory_order_relaxed);
     if (count > 0) {
@@ -265,12 +285,9 @@ void init_once() noexcept
 
 }  // namespace
 
-int follow_shared_file(const char *path, const char *owner_key, const TrustedOwners &owners,
-                       bool *added) noexcept
+int follow_shared_file(const char *path, const char *owner_key,
+                       const TrustedOwners &owners) noexcept
 {
-    if (added) {
-        *added = false;
-    }
     if (!path || !*path || std::strlen(path) >= PATH_MAX) {
         return -1;
     }
@@ -300,17 +317,11 @@ int follow_shared_file(const char *path, const char *owner_key, const TrustedOwn
         std::snprintf(f.path, sizeof f.path, "%s", path);
         std::snprintf(f.owner_key, sizeof f.owner_key, "%s", key);
         f.owners = owners;
-        f.identity = FileIdentity{};
-        f.identity_settled = false;
-        f.last_read = SharedRead{};
-        f.expiry_pending = false;
+        forget_reading(f);
         followers.store(count + 1, std::memory_order_release);
         // Not read yet: readers poll until a request start reads it.
         clock_attention.fetch_or(kSharedPoll, std::memory_order_relaxed);
         found = count;
-        if (added) {
-            *added = true;
-        }
     }
     pthread_mutex_unlock(&add_mutex);
     return found;
@@ -318,14 +329,12 @@ int follow_shared_file(const char *path, const char *owner_key, const TrustedOwn
 
 const char *followed_file(int follower) noexcept
 {
-    return follower >= 0 && follower < followers.load(std::memory_order_acquire)
-               ? table[follower].path
-               : "";
+    return known(follower) ? table[follower].path : "";
 }
 
 void check_shared_file_now(int follower) noexcept
 {
-    if (follower < 0 || follower >= followers.load(std::memory_order_acquire)) {
+    if (!known(follower)) {
         return;
     }
     pthread_mutex_lock(&refresh_mutex);
@@ -355,13 +364,8 @@ void stop_following() noexcept
         SharedRead off;
         off.status = STATUS_OFF;
         publish(i, off);
-        table[i].identity = FileIdentity{};
-        table[i].identity_settled = false;
-        table[i].last_read = SharedRead{};
-        table[i].expiry_pending = false;
-        table[i].reported.store(0, std::memory_order_relaxed);
-        table[i].unreported.store(0, std::memory_order_relaxed);
-        table[i].announced.store(false, std::memory_order_relaxed);
+        forget_reading(table[i]);
+        forget_reports(table[i]);
         table[i].path[0] = '\0';
     }
     followers.store(0, std::memory_order_release);
@@ -445,7 +449,7 @@ bool refresher_running() noexcept
 const char *describe_follower_refusal(int follower, SharedRefusal reason, char *out,
                                       size_t room) noexcept
 {
-    if (follower < 0 || follower >= followers.load(std::memory_order_acquire)) {
+    if (!known(follower)) {
         std::snprintf(out, room, "%s", refusal_text(reason));
         return out;
     }
@@ -462,8 +466,7 @@ const char *describe_follower_refusal(int follower, SharedRefusal reason, char *
 
 bool first_announcement(int follower) noexcept
 {
-    return follower >= 0 && follower < followers.load(std::memory_order_acquire) &&
-           !table[follower].announced.exchange(true, std::memory_order_relaxed);
+    return known(follower) && !table[follower].announced.exchange(true, std::memory_order_relaxed);
 }
 
 }  // namespace warpkit

@@ -37,9 +37,9 @@ struct SharedSnapshot {
 // them): an index from 0, the same for the same path and key; -1 for no path or a process that
 // follows kMaxFollowed files already. Any thread, any time; the file is read at the follower's
 // first refresh (a server's parent may run this as root: its workers check as the user they run
-// as). `added`, when given, says whether this call made the follower.
-int follow_shared_file(const char *path, const char *owner_key, const TrustedOwners &owners,
-                       bool *added = nullptr) noexcept;
+// as).
+int follow_shared_file(const char *path, const char *owner_key,
+                       const TrustedOwners &owners) noexcept;
 const char *followed_file(int follower) noexcept;
 
 // A request starts: the file is looked at now, and a refresher thread started where none runs.
