@@ -38,36 +38,21 @@ set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
+contain "$@"
 # shellcheck source=../tests/servers/servers.sh
 source "$root/tests/servers/servers.sh"
 
-all_legs=(fpm-pools apache-vhosts planting hostage)
-legs=()
-for arg in "$@"; do
-    case " ${all_legs[*]} " in
-        *" $arg "*) legs+=("$arg") ;;
-        *) echo "usage: $0 [${all_legs[*]// /|}]..." >&2; exit 2 ;;
-    esac
-done
-[ ${#legs[@]} -gt 0 ] || legs=("${all_legs[@]}")
+legs_from "fpm-pools apache-vhosts planting hostage" "$@"
 
-total_passed=0
-total_failed=0
-leg_passed=0
-leg_failed=0
-check() {  # check <what> <status>
-    if [ "$2" -eq 0 ]; then
-        leg_passed=$((leg_passed + 1)); echo "PASS $1"
-    else
-        leg_failed=$((leg_failed + 1)); echo "FAIL $1"
-    fi
-}
+# Each leg's line, "LEG: N passed, N failed", from the tally's counts since the leg began.
+leg_from_passed=0
+leg_from_failed=0
 leg_done() {  # leg_done <label>
-    echo "$1: $leg_passed passed, $leg_failed failed"
-    total_passed=$((total_passed + leg_passed))
-    total_failed=$((total_failed + leg_failed))
-    leg_passed=0
-    leg_failed=0
+    echo "$1: $((passed - leg_from_passed)) passed, $((failed - leg_from_failed)) failed"
+    leg_from_passed=$passed
+    leg_from_failed=$failed
 }
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -253,8 +238,8 @@ fpm_pools_leg() {
         # Trusting the workers' own user: followed, and said once a worker.
         pool_section d 2 "warpkit.shared_clock=$b" warpkit.shared_clock_owner=www-data
     } > "$servers_tmp/$name/pools.conf"
-    fpm_pools_start "$name" || { check "php-fpm starts with pools a, b, c and d" 1; return; }
-    nginx_pools_start "$name-nginx" a b c d || { check "nginx starts in front of the pools" 1; return; }
+    fpm_pools_start "$name" || { outcome "php-fpm starts with pools a, b, c and d" 1; return; }
+    nginx_pools_start "$name-nginx" a b c d || { outcome "nginx starts in front of the pools" 1; return; }
     out=$servers_tmp/$name
     echo "one master $(fpm_master "$name"), pools a and c following $a, pool b $b, workers as www-data, the controller uid $ctl"
 
@@ -264,12 +249,12 @@ fpm_pools_leg() {
         spread "${web_port[$p]}" 2 > "$out/$p-0.jsonl"
         judge "$out/$p-0.jsonl" real "file=$([ $p = a ] && echo "$a" || echo "$b")" uid=33 "label=pool $p, no state yet" || rc=1
     done
-    check "the pools (workers of www-data) answer the real clock while their files are missing" $rc
+    outcome "the pools (workers of www-data) answer the real clock while their files are missing" $rc
 
     rc=0
     clock "$a" freeze @1700000000.250000 > /dev/null || rc=1
     clock "$b" freeze @1800000000.750000 > /dev/null || rc=1
-    check "the controller freezes file a and file b at different instants" $rc
+    outcome "the controller freezes file a and file b at different instants" $rc
 
     rc=0
     spread "${web_port[a]}" 2 > "$out/a-1.jsonl"
@@ -278,7 +263,7 @@ fpm_pools_leg() {
     judge "$out/b-1.jsonl" @1800000000.750000 "file=$b" min=6 "label=pool b" || rc=1
     [ "$(pids_in "$out/a-1.jsonl")" -eq 2 ] && [ "$(pids_in "$out/b-1.jsonl")" -eq 2 ] ||
         { echo "  not every worker answered"; rc=1; }
-    check "pool a answers file a's instant, pool b file b's, every worker" $rc
+    outcome "pool a answers file a's instant, pool b file b's, every worker" $rc
 
     # The header, as an HTTP test would read it.
     rc=0
@@ -291,7 +276,7 @@ fpm_pools_leg() {
         echo "  pool $p: $got"
         [ "$got" = "$want" ] || { echo "    wanted: $want"; rc=1; }
     done
-    check "each pool's response header names its own file and state" $rc
+    outcome "each pool's response header names its own file and state" $rc
 
     rc=0
     for p in a b; do
@@ -300,7 +285,7 @@ fpm_pools_leg() {
         echo "  pool $p phpinfo: Shared clock file | state: $got"
         [[ $got == "$file|frozen at @$at, generation "* ]] || rc=1
     done
-    check "phpinfo in each pool shows the pool's file and its state" $rc
+    outcome "phpinfo in each pool shows the pool's file and its state" $rc
 
     # Each follows its own moves, live.
     rc=0
@@ -311,7 +296,7 @@ fpm_pools_leg() {
     spread "${web_port[b]}" 2 > "$out/b-2.jsonl"
     judge "$out/a-2.jsonl" "$at_a" "file=$a" min=6 "label=pool a, travelled and stopped" || rc=1
     judge "$out/b-2.jsonl" real "file=$b" min=6 "label=pool b, returned" || rc=1
-    check "moves of one file change that pool's answers only" $rc
+    outcome "moves of one file change that pool's answers only" $rc
 
     # A pool that sets the startup-only setting: ignored (its workers still follow), said once a worker.
     rc=0
@@ -323,7 +308,7 @@ fpm_pools_leg() {
     workers=$(pids_in "$out/c-1.jsonl")
     echo "  pool c's log: $warned lines that warpkit.func_override=0 is ignored, $workers workers"
     [ "$warned" -eq "$workers" ] && [ "$workers" -eq 2 ] || rc=1
-    check "a pool's warpkit.func_override is ignored, with a warning once per worker" $rc
+    outcome "a pool's warpkit.func_override is ignored, with a warning once per worker" $rc
 
     # A pool whose owner setting names the workers' own user follows, and says once a worker that
     # any request can then move the clock.
@@ -334,7 +319,7 @@ fpm_pools_leg() {
     workers=$(pids_in "$out/d-1.jsonl")
     echo "  pool d's log: $warned lines that any request can move the clock, $workers workers"
     [ "$warned" -eq "$workers" ] && [ "$workers" -eq 2 ] || rc=1
-    check "a pool trusting its workers' own user logs once a worker that any request can move the clock" $rc
+    outcome "a pool trusting its workers' own user logs once a worker that any request can move the clock" $rc
 
     rc=0
     for p in a b c; do
@@ -346,7 +331,7 @@ fpm_pools_leg() {
         [ "$lines" -eq 2 ] || rc=1
         [ -z "$other" ] || { echo "$other" | head -n 5 | sed 's/^/    /'; rc=1; }
     done
-    check "each pool's log says once per worker which file it follows, for which pool" $rc
+    outcome "each pool's log says once per worker which file it follows, for which pool" $rc
 
     servers_stop "$name-nginx"
     servers_stop "$name"
@@ -360,7 +345,7 @@ apache_vhosts_leg() {
     b=$dir/b.clock
     host=$("$root/scripts/host.sh" 8.4-zts-apache | tail -n 1) &&
         so=$("$root/scripts/build.sh" 8.4-zts-apache | tail -n 1) ||
-        { check "the 8.4 thread-safe mod_php and the module for it build" 1; return; }
+        { outcome "the 8.4 thread-safe mod_php and the module for it build" 1; return; }
     libphp=$host/lib/apache2/libphp.so
     local adir=$servers_tmp/$name
     mkdir -p "$adir/php"
@@ -422,11 +407,11 @@ Timeout 60
 </FilesMatch>$vhost
 EOF
     servers_spawn "$name" "$adir/apache-error.log" apache2 -d "$adir" -f "$adir/httpd.conf" -DFOREGROUND
-    wait_listening "$name" "$port" || { check "Apache starts with the two virtual hosts" 1; return; }
+    wait_listening "$name" "$port" || { outcome "Apache starts with the two virtual hosts" 1; return; }
     local rc=0 i
     clock "$a" freeze @1700000000.250000 > /dev/null || rc=1
     clock "$b" freeze @1800000000.750000 > /dev/null || rc=1
-    check "the controller freezes file a and file b at different instants" $rc
+    outcome "the controller freezes file a and file b at different instants" $rc
 
     rc=0
     local v file at want got
@@ -442,7 +427,7 @@ EOF
         echo "  $v.test: $got"
         [ "$got" = "$want" ] || { echo "    wanted: $want"; rc=1; }
     done
-    check "each virtual host answers its own file's instant, names it in phpinfo and the header" $rc
+    outcome "each virtual host answers its own file's instant, names it in phpinfo and the header" $rc
 
     # Both at once, eight threads of one child, 4 connections each, while the controller moves
     # each file between two instants of its own: an answer of either host is one of its own file's.
@@ -479,7 +464,7 @@ EOF
     read -r np nt nboth <<< "$threads_both"
     echo "  $children child, answers from $np process(es), $nt threads, $nboth of them served both hosts"
     [ "$children" -eq 1 ] && [ "$np" -eq 1 ] && [ "$nboth" -ge 2 ] || rc=1
-    check "under concurrent requests to both hosts in one child, no answer mixes the two files" $rc
+    outcome "under concurrent requests to both hosts in one child, no answer mixes the two files" $rc
 
     rc=0
     for v in a b; do
@@ -491,7 +476,7 @@ EOF
     done
     grep -E 'warpkit:|PHP (Warning|Fatal)' "$logs/apache-php.log" | head -n 5 | grep . && rc=1
     grep -E 'exit signal|Segmentation|core dump' "$adir/apache-error.log" && rc=1
-    check "the child logs once which file it follows for each host" $rc
+    outcome "the child logs once which file it follows for each host" $rc
     servers_stop "$name"
 }
 
@@ -528,7 +513,7 @@ planting_leg() {
     local rc=0
     clock "$cdir/record" freeze @2000000000 > /dev/null &&
         install -m 0644 "$cdir/record" "$servers_tmp/www/record.bin" && rm -f "$cdir/record" "$cdir/record.lock" || rc=1
-    check "the command writes a record for the requests to plant" $rc
+    outcome "the command writes a record for the requests to plant" $rc
 
     pool_port=()
     local own=("warpkit.shared_clock_owner=$ctl" warpkit.shared_clock_control=0)
@@ -540,8 +525,8 @@ planting_leg() {
         pool_section r 2 "warpkit.shared_clock=$inner" "${own[@]}"
         pool_section n 1 "warpkit.shared_clock=$n" "${own[@]}"
     } > "$servers_tmp/$name/pools.conf"
-    fpm_pools_start "$name" || { check "php-fpm starts with pools a, t, w, r and n" 1; return; }
-    nginx_pools_start "$name-nginx" a t w r n || { check "nginx starts in front of the pools" 1; return; }
+    fpm_pools_start "$name" || { outcome "php-fpm starts with pools a, t, w, r and n" 1; return; }
+    nginx_pools_start "$name-nginx" a t w r n || { outcome "nginx starts in front of the pools" 1; return; }
     out=$servers_tmp/$name
     echo "pools as www-data, warpkit.shared_clock_control off, the controller uid $ctl trusted:"
     echo "  a follows $a (folder $(stat -c '%u %a' "$cdir")), t $t, w $w (folder $(stat -c '%U %a' "$wdir")),"
@@ -556,7 +541,7 @@ planting_leg() {
     for s in put rename replace freeze return; do step_done "$answer" $s && { echo "    the request could: $s"; r=1; }; done
     [[ $(step_error "$answer" freeze) == *"needs warpkit.shared_clock_control=1"* ]] || { echo "    no warning of the control setting"; r=1; }
     [ ! -e "$a" ] || { echo "    $a exists"; r=1; }
-    check "a request cannot write, replace or rename the missing file in the controller's folder, nor call the controls" $r
+    outcome "a request cannot write, replace or rename the missing file in the controller's folder, nor call the controls" $r
 
     # Into /tmp, sticky: the request may create the file, and the followers refuse it.
     r=0
@@ -565,7 +550,7 @@ planting_leg() {
     step_done "$answer" put || { echo "    the file was not even created"; r=1; }
     step_done "$answer" freeze && r=1
     echo "  $(ls -l "$t" 2>&1)"
-    check "a request creates the missing file in /tmp, and the controls refuse it" $r
+    outcome "a request creates the missing file in /tmp, and the controls refuse it" $r
 
     # Into a folder www-data owns: it may write the file.
     r=0
@@ -574,7 +559,7 @@ planting_leg() {
     step_done "$answer" put || { echo "    the request could not write it"; r=1; }
     step_done "$answer" freeze && r=1
     echo "  $(ls -l "$w" 2>&1)"
-    check "a request writes the file in a folder of its user's" $r
+    outcome "a request writes the file in a folder of its user's" $r
 
     # The controller's folder inside one of www-data's: the command refuses it, and a request may
     # rename the folder away and put one of its own, with its record, in its place.
@@ -589,13 +574,13 @@ planting_leg() {
     step_done "$answer" put && { echo "    the request could write into the controller's folder"; rc=1; }
     for s in rename replace; do step_done "$answer" $s || { echo "    the request could not: $s"; rc=1; }; done
     echo "  $(ls -ld "$wdir"/controller* | tr '\n' ';')"
-    check "in a folder of www-data's, the command refuses the controller's file; a request renames the folder away and replaces it" $rc
+    outcome "in a folder of www-data's, the command refuses the controller's file; a request renames the folder away and replaces it" $rc
 
     # Aimed at the other pools' files from each pool, too.
     plant t "$a" > /dev/null; plant w "$a" > /dev/null; plant a "$t" > /dev/null; plant a "$w" > /dev/null; plant a "$inner" > /dev/null
     r=0
     every_pool real "after the planting" || r=1
-    check "no pool's answer changed: every pool answers the real clock" $r
+    outcome "no pool's answer changed: every pool answers the real clock" $r
 
     r=0
     local line
@@ -605,7 +590,7 @@ planting_leg() {
     echo "  pool w's log: ${line:-nothing about the planted file}"
     line=$(grep -m 1 -F "warpkit: the shared clock file $inner is in a folder, $wdir, with an untrusted owner, www-data (uid 33)" "$logs/r.log") || r=1
     echo "  pool r's log: ${line:-nothing about the planted file}"
-    check "the followers log the refusals, saying what would mend them" $r
+    outcome "the followers log the refusals, saying what would mend them" $r
 
     # The controller's own file: followed, and no request moves it.
     r=0
@@ -614,7 +599,7 @@ planting_leg() {
     grep -q '"freeze":{"done":true' "$out/plant-a2.json" && r=1
     grep -q '"put":{"done":true' "$out/plant-a2.json" && r=1
     every_pool @1750000000.500000 "the controller's state planted at" || r=1
-    check "once the controller freezes its file, pool a follows it and no request of any pool moves it" $r
+    outcome "once the controller freezes its file, pool a follows it and no request of any pool moves it" $r
 
     # Another local user plants a file in /tmp: refused with its message, the controller unharmed.
     r=0
@@ -633,12 +618,12 @@ planting_leg() {
     echo "  the controller's freeze of it: exit $status, $err"
     [ "$status" -eq 1 ] && [[ $err == *"is in a folder, /tmp, writable by group or others"* ]] || r=1
     [ "$(stat -c %U "$n")" = nobody ] || r=1
-    check "a file another user plants in /tmp is refused by followers and by the command" $r
+    outcome "a file another user plants in /tmp is refused by followers and by the command" $r
 
     r=0
     clock "$a" freeze @1760000000.125000 > /dev/null || { echo "  the controller's write failed"; r=1; }
     every_pool @1760000000.125000 "with nobody's file in /tmp" || r=1
-    check "the controller still moves its own file, and pool a follows it" $r
+    outcome "the controller still moves its own file, and pool a follows it" $r
     clock "$a" return > /dev/null
 
     grep -hE 'PHP (Fatal|Warning)|exited on signal|SIGSEGV' "$logs"/{a,t,w,r,n}.log "$servers_tmp/$name/php-fpm.log" | head -n 5
@@ -675,8 +660,8 @@ hostage_leg() {
     pool_port=()
     mkdir -p "$servers_tmp/$name"
     pool_section h 2 "warpkit.shared_clock=$a" "warpkit.shared_clock_owner=$ctl" > "$servers_tmp/$name/pools.conf"
-    fpm_pools_start "$name" || { check "php-fpm starts" 1; return; }
-    nginx_pools_start "$name-nginx" h || { check "nginx starts" 1; return; }
+    fpm_pools_start "$name" || { outcome "php-fpm starts" 1; return; }
+    nginx_pools_start "$name-nginx" h || { outcome "nginx starts" 1; return; }
     out=$servers_tmp/$name
     local port=${web_port[h]}
 
@@ -691,7 +676,7 @@ hostage_leg() {
     echo "  nobody's flock of it: $err"
     [[ $err == *"Permission denied"* ]] || rc=1
     as_user nobody cat "$a.lock" > /dev/null 2>&1 && { echo "  nobody could open it"; rc=1; }
-    check "the writers' lock is the controller's, 0600: nobody cannot open it" $rc
+    outcome "the writers' lock is the controller's, 0600: nobody cannot open it" $rc
 
     # nobody holds what it can open: the state file and its folder; writes go on.
     rc=0
@@ -710,7 +695,7 @@ hostage_leg() {
     t1=$(now_us)
     echo "  with nobody holding locks on the state file and its folder, a write took $(( (t1 - t0) / 1000 )) ms"
     kill "${holders[@]}" 2>/dev/null; wait "${holders[@]}" 2>/dev/null
-    check "another user's locks on what it can open do not hold a write" $rc
+    outcome "another user's locks on what it can open do not hold a write" $rc
 
     # A controller stopped while it holds the lock: a shell of the controller's that takes the
     # lock on a descriptor of its own and stops itself.
@@ -731,7 +716,7 @@ hostage_leg() {
     [[ $err == *"$want_err"* ]] || rc=1
     kill -KILL "$holder"; wait "$holder" 2>/dev/null
     clock "$a" freeze @1700000003 > /dev/null || { echo "  a write after the holder ended failed"; rc=1; }
-    check "a stopped controller that holds the lock fails a write after the bounded wait, exit 1, saying so" $rc
+    outcome "a stopped controller that holds the lock fails a write after the bounded wait, exit 1, saying so" $rc
 
     # A CLI run that dies of exhausted memory, with the state to be put back at its end.
     rc=0
@@ -753,7 +738,7 @@ hostage_leg() {
     fetch "$port" 4 > "$out/m-real.jsonl"
     judge "$out/m-real.jsonl" real "label=the first requests after it died" || rc=1
     echo "  $(shown "$a")"
-    check "a run that dies of exhausted memory leaves the servers on the real clock at once" $rc
+    outcome "a run that dies of exhausted memory leaves the servers on the real clock at once" $rc
 
     # One killed outright: a state with an expiry, then the real clock.
     rc=0
@@ -787,7 +772,7 @@ hostage_leg() {
     else
         echo "  the servers still answered the frozen clock 60 s after the kill"; rc=1
     fi
-    check "a run killed outright leaves a state that expires, and then the servers answer the real clock" $rc
+    outcome "a run killed outright leaves a state that expires, and then the servers answer the real clock" $rc
 
     grep -hE 'warpkit:|PHP (Fatal|Warning)' "$logs/h.log" | grep -v 'following the shared clock file' | head -n 5
     servers_stop "$name-nginx"
@@ -804,5 +789,4 @@ for leg in "${legs[@]}"; do
     esac
     leg_done "$leg"
 done
-echo "$total_passed passed, $total_failed failed"
-[ "$total_failed" -eq 0 ]
+summary
