@@ -37,4 +37,32 @@ TimeValue mock_now() noexcept
     }
 }
 
+ClockSource answering_clock(ClockState *out) noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    if (clock.mode != MODE_REAL) {
+        *out = clock;
+        return SOURCE_OWN;
+    }
+    if (shared_mocked_state(out)) {
+        return SOURCE_SHARED;
+    }
+    *out = ClockState{};
+    return SOURCE_REAL;
+}
+
+void pass_mocked_time(ClockSource source, const TimeValue &by) noexcept
+{
+    switch (source) {
+        case SOURCE_OWN:
+            WARPKIT_G(clock).instant = timeval_add(WARPKIT_G(clock).instant, by);
+            break;
+        case SOURCE_SHARED:
+            WARPKIT_G(shared_offset) = timeval_add(WARPKIT_G(shared_offset), by);
+            break;
+        case SOURCE_REAL:
+            break;
+    }
+}
+
 }  // namespace warpkit

@@ -37,6 +37,19 @@ TimeValue mock_instant(const TimeValue &now) noexcept;
 // The mocked instant now.
 TimeValue mock_now() noexcept;
 
+// Where the clock the request answers from comes from: the request's own (a control's, a
+// block's), the shared clock it follows, or the real clock.
+enum ClockSource { SOURCE_REAL, SOURCE_OWN, SOURCE_SHARED };
+
+// The clock the request answers from, as mock_instant() reads it: its source, and in `out` its
+// state (its mode and speed; a real clock runs at speed 1). What follows the clock (the mocked
+// sleeps and waits) asks this, never one source's state.
+ClockSource answering_clock(ClockState *out) noexcept;
+
+// Mocked time passed on that clock beyond its own running (a sleep, a wait that timed out): it
+// moves on by `by`. The shared clock moves for this request alone, by its offset.
+void pass_mocked_time(ClockSource source, const TimeValue &by) noexcept;
+
 // After a reader answered from the mock clock: a frozen clock with a tick moves on by it.
 inline void tick_after_answer() noexcept
 {

@@ -38,14 +38,6 @@ int sleep_real_part(const struct timespec *req, int64_t num, int64_t den,
     return -1;
 }
 
-// Where the sleep moves the clock on: the request's own mock, or (following the shared clock)
-// the request's offset from the shared instant, which no other process sees.
-void move_on(const TimeValue &by, bool own) noexcept
-{
-    TimeValue &moved = own ? WARPKIT_G(clock).instant : WARPKIT_G(shared_offset);
-    moved = timeval_add(moved, by);
-}
-
 }  // namespace
 
 int sleep_on_mock_clock(MockedNow *now, const struct timespec *req, struct timespec *rem) noexcept
@@ -58,19 +50,16 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req, struct times
     const TimeValue asked = {static_cast<int64_t>(req->tv_sec), req->tv_nsec / 1000};
     const TimeValue target = timeval_add(before, asked);
 
-    // The speed of the clock the request sees: its own, else the shared clock's (the real
-    // clock's, 1, when that has just gone back to real).
-    ClockState clock = WARPKIT_G(clock);
-    const bool own = clock.mode != MODE_REAL;
-    if (!own && !shared_mocked_state(&clock)) {
-        clock = ClockState{};
-    }
+    // The speed of the clock the request answers from (the real clock's, 1, when the shared clock
+    // has just gone back to real).
+    ClockState clock;
+    const ClockSource source = answering_clock(&clock);
     const bool standing = clock.mode == MODE_FROZEN;
     const int64_t num = clock.speed.num, den = clock.speed.den;
     int result = 0;
     int error = 0;
     if (standing) {
-        move_on(asked, own);
+        pass_mocked_time(source, asked);
     } else {
         __int128 left_ns = 0;
         if (num > 0 && sleep_real_part(req, num, den, &left_ns) != 0) {
@@ -84,7 +73,7 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req, struct times
         // all it asked for.
         const TimeValue shown = mock_now();
         if (result == 0 && shown < target) {
-            move_on(timeval_sub(target, shown), own);
+            pass_mocked_time(source, timeval_sub(target, shown));
         }
     }
     now->instant = mock_now();

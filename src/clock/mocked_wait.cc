@@ -9,33 +9,40 @@ namespace warpkit {
 
 namespace {
 
-bool stands_still() noexcept
+// The timeout in microseconds, saturating (at some 292,000 years): what the real wait is
+// reckoned from.
+int64_t span_us(const TimeValue &span) noexcept
 {
-    return WARPKIT_G(clock).mode == MODE_FROZEN || WARPKIT_G(clock).speed.num == 0;
+    constexpr int64_t kMax = INT64_MAX;
+    if (span.sec >= kMax / kUsecPerSec) {
+        return kMax;
+    }
+    return span.sec * kUsecPerSec + span.usec;
 }
 
-int64_t real_wait_us(MockedNow *now, int64_t asked_us) noexcept
+int64_t real_wait_us(MockedNow *now, const TimeValue &asked) noexcept
 {
     (void)now;
-    if (stands_still()) {
+    ClockState clock;
+    answering_clock(&clock);
+    const int64_t asked_us = span_us(asked);
+    if (clock.mode == MODE_FROZEN || clock.speed.num == 0) {
         return asked_us < kFrozenSliceUs ? asked_us : kFrozenSliceUs;
     }
-    return real_span_us(asked_us, WARPKIT_G(clock).speed.num, WARPKIT_G(clock).speed.den);
+    return real_span_us(asked_us, clock.speed.num, clock.speed.den);
 }
 
-void waited(MockedNow *now, int64_t asked_us, bool timed_out) noexcept
+void waited(MockedNow *now, const TimeValue &asked, bool timed_out) noexcept
 {
     if (timed_out) {
-        // now->instant is the mocked instant the call started at.
-        const TimeValue target = timeval_add(now->instant, {0, asked_us});
-        ClockState &clock = WARPKIT_G(clock);
-        if (clock.mode == MODE_FROZEN) {
-            clock.instant = target;
-        } else {
-            const TimeValue shown = mock_now();
-            if (shown < target) {
-                clock.instant = timeval_add(clock.instant, timeval_sub(target, shown));
-            }
+        // now->instant is the mocked instant the call started at; the clock shows that instant
+        // plus the whole timeout at least, saturating only where the instant does.
+        const TimeValue target = timeval_add(now->instant, asked);
+        ClockState clock;
+        const ClockSource source = answering_clock(&clock);
+        const TimeValue shown = mock_now();
+        if (shown < target) {
+            pass_mocked_time(source, timeval_sub(target, shown));
         }
     }
     now->instant = mock_now();

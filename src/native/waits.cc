@@ -2,7 +2,6 @@
 #include <sys/select.h>
 
 #include <cerrno>
-#include <limits>
 
 #include "src/native/import_slots.h"
 #include "src/native/waits.h"
@@ -26,23 +25,22 @@ int stand_in_select(int nfds, fd_set *readfds, fd_set *writefds, fd_set *exceptf
                     struct timeval *timeout) noexcept
 {
     MockedNow *now = mocked_now_of_running_call();
+    // A timeout select() refuses (EINVAL) is the host's to answer.
     if (!now || !now->waits || !timeout || timeout->tv_sec < 0 || timeout->tv_usec < 0 ||
-        (timeout->tv_sec == 0 && timeout->tv_usec == 0)) {
+        timeout->tv_usec >= kUsecPerSec || (timeout->tv_sec == 0 && timeout->tv_usec == 0)) {
         return real_select(nfds, readfds, writefds, exceptfds, timeout);
     }
-    constexpr int64_t kMaxSec = std::numeric_limits<int64_t>::max() / 1000000 - 1;
-    const int64_t asked_us =
-        timeout->tv_sec >= kMaxSec
-            ? std::numeric_limits<int64_t>::max()
-            : static_cast<int64_t>(timeout->tv_sec) * 1000000 + timeout->tv_usec;
-    const int64_t real_us = now->waits->real_wait_us(now, asked_us);
+    // All of it: the clock moves on by the whole timeout, however long.
+    const TimeValue asked = {static_cast<int64_t>(timeout->tv_sec),
+                             static_cast<int64_t>(timeout->tv_usec)};
+    const int64_t real_us = now->waits->real_wait_us(now, asked);
     struct timeval real_timeout;
     real_timeout.tv_sec = static_cast<time_t>(real_us / 1000000);
     real_timeout.tv_usec = static_cast<suseconds_t>(real_us % 1000000);
     const int result = real_select(nfds, readfds, writefds, exceptfds, &real_timeout);
     const int error = errno;
     if (result >= 0) {
-        now->waits->waited(now, asked_us, result == 0);
+        now->waits->waited(now, asked, result == 0);
     }
     if (result == 0) {
         timeout->tv_sec = 0;

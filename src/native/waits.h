@@ -12,11 +12,11 @@
 namespace warpkit {
 
 struct WaitPolicy {
-    // The real time a wait of `asked_us` may take at most.
-    int64_t (*real_wait_us)(MockedNow *now, int64_t asked_us);
+    // The real time a wait of `asked` (the whole timeout, however long) may take at most.
+    int64_t (*real_wait_us)(MockedNow *now, const TimeValue &asked);
     // After the real wait; `timed_out` when nothing became ready. Moves now->instant on with
     // the clock.
-    void (*waited)(MockedNow *now, int64_t asked_us, bool timed_out);
+    void (*waited)(MockedNow *now, const TimeValue &asked, bool timed_out);
 };
 
 // Redirects the select() imports of the object that contains `address` (a host handler) to the
