@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 #include "src/controls/shift.h"
 
+#include <cctype>
 #include <string>
 
 #include "src/controls/arguments.h"
@@ -33,13 +34,19 @@ void date_at(const TimeValue &at, HostValue *out)
     }
 }
 
-// The host's date object `by` after `from`.
-// Whether a "P..." text has the shape of an ISO 8601 duration DateInterval reads: designated parts
+// Whether a text has the shape of an ISO 8601 duration DateInterval reads: designated parts
 // (P1Y2M3W4DT5H6M7S, each optional, at least one, none after a bare T) or the combined form
-// (P0001-02-03T04:05:06). Refused early, a malformed one never reaches the host, whose 7.4 parser
-// leaks what it read of it.
+// (P0001-02-03T04:05:06), with the white space around it DateInterval skips. Only such a text
+// reaches DateInterval: its 7.4 parser leaks what it read of any other.
 bool iso_duration_shape(const char *p, size_t length) noexcept
 {
+    while (length > 0 && std::isspace(static_cast<unsigned char>(*p))) {
+        ++p;
+        --length;
+    }
+    while (length > 0 && std::isspace(static_cast<unsigned char>(p[length - 1]))) {
+        --length;
+    }
     const char *end = p + length;
     if (p == end || *p++ != 'P') {
         return false;
@@ -86,6 +93,7 @@ bool iso_duration_shape(const char *p, size_t length) noexcept
     return any;
 }
 
+// The host's date object `by` after `from`.
 void date_after(zval *by, const TimeValue &from, HostValue *out)
 {
     HostValue start;
@@ -94,8 +102,9 @@ void date_after(zval *by, const TimeValue &from, HostValue *out)
         call_method_with_n_params(start.get(), "add", out->slot(), by);
         return;
     }
-    // DateInterval's own text ("P1D", "PT90S") is added; any other is read as modify() reads it.
-    if (Z_STRLEN_P(by) > 0 && Z_STRVAL_P(by)[0] == 'P') {
+    // DateInterval's own text ("P1D", "PT90S") is added; any other, "Previous day" among them, is
+    // read as modify() reads it.
+    if (iso_duration_shape(Z_STRVAL_P(by), Z_STRLEN_P(by))) {
         HostValue interval;
         object_init_ex(interval.slot(), php_date_get_interval_ce());
         call_method_with_n_params(interval.get(), "__construct", nullptr, by);
@@ -125,10 +134,6 @@ bool instant_shifted_by(zval *by, const TimeValue &from, TimeValue *out)
     }
     // A blank text names no interval (and 7.4's modify() leaks what it parsed of one).
     if (!interval && Z_STRLEN_P(by) == strspn(Z_STRVAL_P(by), " \t\r\n\v\f")) {
-        return false;
-    }
-    if (!interval && Z_STRVAL_P(by)[0] == 'P' &&
-        !iso_duration_shape(Z_STRVAL_P(by), Z_STRLEN_P(by))) {
         return false;
     }
     // The host's warnings become exceptions, cleared here: the one message is the caller's.

@@ -10,7 +10,7 @@ error_reporting=-1
 require __DIR__ . '/../outcome.inc';
 $cases = [
     "shift('tomorrow at noonish')" => function () { return warpkit_shift('tomorrow at noonish'); },
-    "shift('P1X')" => function () { return warpkit_shift('P1X'); },
+    "shift('P1DT')" => function () { return warpkit_shift('P1DT'); },
     "shift('')" => function () { return warpkit_shift(''); },
     'shift(NAN)' => function () { return warpkit_shift(NAN); },
     'shift(INF)' => function () { return warpkit_shift(-INF); },
@@ -44,7 +44,7 @@ foreach ($cases as $label => $f) {
 ?>
 --EXPECT--
 shift('tomorrow at noonish') false [warpkit_shift(): This function accepts seconds (int|float), an interval text or a DateInterval.]
-shift('P1X')                 false [warpkit_shift(): This function accepts seconds (int|float), an interval text or a DateInterval.]
+shift('P1DT')                false [warpkit_shift(): This function accepts seconds (int|float), an interval text or a DateInterval.]
 shift('')                    false [warpkit_shift(): This function accepts seconds (int|float), an interval text or a DateInterval.]
 shift(NAN)                   false [warpkit_shift(): This function accepts seconds (int|float), an interval text or a DateInterval.]
 shift(INF)                   false [warpkit_shift(): This function accepts seconds (int|float), an interval text or a DateInterval.]
