@@ -118,7 +118,7 @@ function warpkit_state(): array {}
 /** Runs the clock at a fractional speed (0.5 is half speed, 0 stands still) from the instant it shows; false, with a warning, for a negative or infinite speed. */
 function warpkit_speed(float $speed): bool {}
 
-/** Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a negative or infinite step. */
+/** Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a step below 0 or beyond 9223372036854.775807 s. */
 function warpkit_tick(float $step): bool {}
 
 /** Freezes the shared clock the file names (the setting's when null) at an instant (int|DateTimeInterface); false, with a warning, when refused. $expiresIn: seconds of real time after which followers answer the real clock again; $returnAtEnd: this request puts the shared clock back to real when it ends, if the file still holds what it wrote. */
@@ -196,7 +196,7 @@ class Warpkit
     public static function speed(float $speed): bool {}
 
     /**
-     * Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a negative or infinite step.
+     * Every answer of a reader moves a frozen clock on by $step seconds (0 stops ticking); false, with a warning, for a step below 0 or beyond 9223372036854.775807 s.
      * @alias warpkit_tick
      */
     public static function tick(float $step): bool {}

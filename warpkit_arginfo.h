@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: d6f0b1aaaeda72f2ccda4b28b34130e0ece0dd1d */
+ * Stub hash: 7f6dfbb1139a252d430ddc874757aab6904c6989 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, timestamp)

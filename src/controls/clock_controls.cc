@@ -134,13 +134,21 @@ WARPKIT_FUNCTION(warpkit_tick)
         Z_PARAM_DOUBLE(step)
     ZEND_PARSE_PARAMETERS_END();
     guarded([&] {
-        if (!std::isfinite(step) || step < 0 || step >= 9e12) {
-            report(E_WARNING, "This function accepts a finite step of zero or more seconds.");
+        // A tick is a count of microseconds, up to INT64_MAX of them: the whole seconds and the
+        // fraction (exact in a double) are counted apart, so the largest steps are not rounded
+        // past it. NaN fails the first test.
+        __int128 usec = -1;
+        if (step >= 0 && step < 1e13) {
+            const double whole = std::floor(step);
+            usec = static_cast<__int128>(whole) * kUsecPerSec + std::llround((step - whole) * 1e6);
+        }
+        if (usec < 0 || usec > INT64_MAX) {
+            report(E_WARNING, "This function accepts a step of 0 to 9223372036854.775807 seconds.");
             RETVAL_FALSE;
             return;
         }
         // Not a move of the clock: the next answer is the first to tick.
-        WARPKIT_G(clock).tick_usec = static_cast<int64_t>(std::llround(step * 1e6));
+        WARPKIT_G(clock).tick_usec = static_cast<int64_t>(usec);
         RETVAL_TRUE;
     });
 }

@@ -56,8 +56,8 @@ shift(DateTimeZone)          false [warpkit_shift(): This function accepts secon
 speed(-0.5)                  false [warpkit_speed(): This function accepts a finite speed of zero or more.]
 speed(NAN)                   false [warpkit_speed(): This function accepts a finite speed of zero or more.]
 speed(INF)                   false [warpkit_speed(): This function accepts a finite speed of zero or more.]
-tick(-1)                     false [warpkit_tick(): This function accepts a finite step of zero or more seconds.]
-tick(INF)                    false [warpkit_tick(): This function accepts a finite step of zero or more seconds.]
+tick(-1)                     false [warpkit_tick(): This function accepts a step of 0 to 9223372036854.775807 seconds.]
+tick(INF)                    false [warpkit_tick(): This function accepts a step of 0 to 9223372036854.775807 seconds.]
 run_frozen("tomorrow", f)    false [warpkit_run_frozen(): This function accepts either (DateTimeInterface) OR (int) as arguments.]
 run_travelling(stdClass, f)  false [warpkit_run_travelling(): This function accepts either (DateTimeInterface) OR (int) as arguments.]
 speed('fast')                refused by the argument check
