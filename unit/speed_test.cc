@@ -86,6 +86,9 @@ TEST(SpeedFraction, ReducedToAMillionthAtMost)
         {1.0 / 3, 333333, 1000000},
         {3600.25, 14401, 4},
         {9007199254740992.0, 9007199254740992, 1},
+        {9.2e18, 9200000000000000000, 1},
+        {9223372036854774784.0, 9223372036854774784, 1},  // the largest double below 2^63
+        {9223372036854775808.0, kMax, 1},
         {1e300, kMax, 1},
         // Beyond 9.2e12 a speed is kept whole (rounded), never a count of millionths that wrapped.
         {1e13 + 0.5, 10000000000001, 1},

@@ -58,7 +58,9 @@ bool speed_fraction(double speed, int64_t *numerator, int64_t *denominator) noex
     // part in 10^18 of the speed, which is kept whole.
     constexpr double kFractionsBelow = 9.2e12;
     if (speed >= kFractionsBelow || speed == std::floor(speed)) {
-        *numerator = speed >= 9.2e18 ? kMax : static_cast<int64_t>(std::llround(speed));
+        // 2^63, the first double beyond the 64-bit range.
+        *numerator =
+            speed >= 9223372036854775808.0 ? kMax : static_cast<int64_t>(std::llround(speed));
         *denominator = 1;
         return true;
     }

@@ -52,7 +52,7 @@ TimeValue travel_instant(const TimeValue &origin, const TimeValue &base, int64_t
 
 // The speed as a reduced fraction with a denominator of at most a million (1 for a whole speed,
 // and for 0); false for a negative, infinite or NaN speed. From 9.2e12 on the speed is kept whole,
-// and from 9.2e18 it saturates at the 64-bit range.
+// and beyond the 64-bit range it saturates there.
 bool speed_fraction(double speed, int64_t *numerator, int64_t *denominator) noexcept;
 
 // What a span of real time comes to at the speed: `span_us` times numerator / denominator, rounded
