@@ -5,7 +5,7 @@
 #
 #   scripts/root-tests.sh NAME [--opcache|--jit] [--label LABEL] [--before SETTING]...
 #                              [--after SETTING]... [--env NAME=VALUE]...
-#     NAME       sid-8.5 or trixie
+#     NAME       sid-8.5, sid-8.4 or trixie
 #     --opcache  opcache on; --jit  its tracing JIT with every threshold at 1 (as test.sh's legs)
 #     --before / --after   an ini setting given before / after the module's extension= line
 #                (another extension beside the module, in either load order)
@@ -38,7 +38,7 @@ while [ $# -gt 0 ]; do
 done
 case $name in
   sid-8.5) php=php8.5 ;;
-  trixie) php=php8.4 ;;
+  sid-8.4 | trixie) php=php8.4 ;;
   *) echo "unknown root $name; one of: $("$root/scripts/root.sh" --list | tr '\n' ' ')" >&2; exit 2 ;;
 esac
 if [ -z "$label" ]; then

@@ -68,7 +68,7 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
         $log = tempnam(sys_get_temp_dir(), 'warpkit-junit-');
         try {
             [$code, $output] = ChildPhp::run([
-                $_SERVER['SCRIPT_FILENAME'] ?? 'phpunit',
+                ...ChildPhp::phpunit(),
                 '--configuration', __DIR__ . '/fixtures/' . $configuration,
                 '--log-junit', $log,
             ]);
