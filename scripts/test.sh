@@ -164,6 +164,8 @@ note "PHPUnit helper and its bridges: PHPUnit 9.6 on Debian 12's 8.2"
 stage "phpunit helper (9.6, 8.2)" scripts/phpunit-helper-tests.sh debian12
 note "PHPUnit helper and its Laravel, Symfony and Carbon bridges: PHPUnit 11.5 on Debian 13's 8.4"
 stage "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh trixie
+note "PHPUnit helper, its bridges and a Laravel 13 application: PHPUnit 13.4 on Debian sid's 8.4"
+stage "phpunit helper (13.4, sid's 8.4)" scripts/phpunit-helper-tests.sh sid-8.4
 
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
 stage "servers and libraries" scripts/server-tests.sh
@@ -189,8 +191,8 @@ run_root_phpt() {
 }
 # Made on first use (once); here, so that the start and end of a root's making show: the legs'
 # output is filtered.
-for r in sid-8.5 trixie; do "$root/scripts/stage.sh" "$root/scripts/root.sh" "$r" > /dev/null; done
-for leg in "sid-8.5" "sid-8.5 --jit" "trixie" "trixie --jit"; do
+for r in sid-8.5 sid-8.4 trixie; do "$root/scripts/stage.sh" "$root/scripts/root.sh" "$r" > /dev/null; done
+for leg in "sid-8.5" "sid-8.5 --jit" "sid-8.4" "sid-8.4 --jit" "trixie" "trixie --jit"; do
     note "phpt suite in a Debian root: $leg"
     # shellcheck disable=SC2086
     run_root_phpt $leg
