@@ -123,7 +123,12 @@ root_inside() {
   [ "${version%%.*}" -lt 13 ] || nocache=--do-not-record-test-run-history
   echo "== the helper's tests and bridges: PHPUnit $version on $name's PHP 8.4"
   # Every bridge's framework is in the root: a skipped test is a failure here.
-  cd "$work/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit.xml.dist "$nocache" --fail-on-skipped "$@"
+  (cd "$work/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit.xml.dist "$nocache" --fail-on-skipped "$@")
+  # Laravel 11 and later (Application::configure()): the small application's feature test.
+  if [ -d "$work/tests/libraries/laravel-app" ] && [ $# -eq 0 ]; then
+    echo "== a Laravel $(php8.4 -r 'require "Illuminate/autoload.php"; echo Illuminate\Foundation\Application::VERSION;') application's feature test, with the helper's bridge"
+    cd "$work/tests/libraries/laravel-app" && "${php[@]}" -d extension=pdo -d extension=pdo_sqlite /usr/bin/phpunit --configuration phpunit.xml "$nocache"
+  fi
 }
 
 # root_leg NAME: the suite in the root NAME (trixie, sid-8.4).
@@ -157,6 +162,12 @@ root_leg() {
     fi
   done < <(cd "$root" && find config.m4 php_warpkit.h warpkit.stub.php warpkit_arginfo.h warpkit_legacy_arginfo.h warpkit_originals.stub.php src -type f -print0)
   cp "$0" "$troot/var/tmp/$work/scripts/phpunit-helper-tests.sh"
+  # The Laravel application (Laravel 11 and later), where the helper's tests/ can reach it.
+  rm -rf "$troot/var/tmp/$work/tests"
+  if [ "$name" = sid-8.4 ]; then
+    mkdir -p "$troot/var/tmp/$work/tests/libraries"
+    cp -r "$root/tests/libraries/laravel-app" "$troot/var/tmp/$work/tests/libraries/"
+  fi
   unshare --mount --propagation private /bin/bash -c '
     set -euo pipefail
     troot=$1 name=$2 work=$3 source=$4
