@@ -160,6 +160,8 @@ stage "make test after phpize (8.2)" scripts/quick-loop.sh
 
 note "PECL package: pecl package, pecl install into a throwaway copy of Debian's 8.2 extension folder"
 stage "pecl package and install (8.2)" scripts/pecl-check.sh
+note "every composer.json: composer validate --strict with Debian sid's Composer (it knows PIE's php-ext)"
+stage "composer validate --strict (sid)" scripts/composer-validate.sh
 note "PHPUnit helper and its bridges: PHPUnit 9.6 on Debian 12's 8.2"
 stage "phpunit helper (9.6, 8.2)" scripts/phpunit-helper-tests.sh debian12
 note "PHPUnit helper and its Laravel, Symfony and Carbon bridges: PHPUnit 11.5 on Debian 13's 8.4"
