@@ -5,6 +5,8 @@
 #
 #   scripts/root-tests.sh NAME [--opcache|--jit] [--label LABEL] [--before SETTING]...
 #                              [--after SETTING]... [--env NAME=VALUE]...
+#   scripts/root-tests.sh NAME --build-only   copies and builds only; prints the copy's folder
+#                              inside the root (the module is its modules/warpkit.so)
 #     NAME       sid-8.5, sid-8.4 or trixie
 #     --opcache  opcache on; --jit  its tracing JIT with every threshold at 1 (as test.sh's legs)
 #     --before / --after   an ini setting given before / after the module's extension= line
@@ -23,11 +25,12 @@ source "$root/scripts/lib.sh"
 usage="usage: $0 NAME [--opcache|--jit] [--label LABEL] [--before SETTING]... [--after SETTING]... [--env NAME=VALUE]..."
 name=${1:?$usage}
 shift
-leg=plain label="" before=() after=() envs=()
+leg=plain label="" before=() after=() envs=() build_only=no
 while [ $# -gt 0 ]; do
   case $1 in
     --opcache) leg=opcache ;;
     --jit) leg=jit ;;
+    --build-only) build_only=yes ;;
     --label) label=${2:?$usage}; shift ;;
     --before) before+=("${2:?$usage}"); shift ;;
     --after) after+=("${2:?$usage}"); shift ;;
@@ -102,6 +105,12 @@ if grep -q 'warning:' "$build_log"; then
   cat "$build_log" >&2
   echo "warpkit: the build in $name is not warning-free" >&2
   warnings=yes
+fi
+
+if [ "$build_only" = yes ]; then
+  [ "$warnings" = no ] || exit 1
+  echo "$inner"
+  exit 0
 fi
 
 # The origtime fixture, built the same way.

@@ -201,7 +201,7 @@ for leg in "sid-8.5" "sid-8.5 --jit" "sid-8.4" "sid-8.4 --jit" "trixie" "trixie 
 done
 note "the suite beside Xdebug, pcov and APCu (8.2) and Xdebug 3.4 and pcov (trixie's 8.4)"
 stage "extension matrix" scripts/extension-matrix.sh
-note "a PHPUnit run with code coverage, under Xdebug and under pcov, of code that freezes the clock"
+note "a PHPUnit run with code coverage, under Xdebug and under pcov, of code that freezes the clock: PHPUnit 9.6 on 8.2, 13.4 on sid's 8.4"
 stage "code coverage (Xdebug, pcov)" scripts/coverage-check.sh
 
 summary
