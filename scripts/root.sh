@@ -7,8 +7,8 @@
 #
 #   scripts/root.sh NAME     NAME is one of:
 #     sid-8.5   Debian sid with Debian experimental's PHP 8.5 (NTS, opcache built in): php8.5-cli,
-#               -common, -dev, -readline (and -intl, -mbstring when experimental has them), faketime, the build
-#               tools, Carbon, Laravel's support classes and Monolog from sid
+#               -common, -dev, -readline (and -intl, -mbstring, -xml when experimental has them), faketime,
+#               the build tools, Carbon, Laravel's support classes, Monolog and PHPUnit 13 from sid
 #     sid-8.4   Debian sid with its own PHP 8.4 (NTS): php8.4-cli, -dev, -intl, -opcache, -xdebug,
 #               -pcov, -fpm, -mysql, -sqlite3, PHPUnit 13, Laravel 13, symfony/clock and the
 #               PHPUnit bridge 7.4, Carbon 3, Monolog 3, Revolt's event loop, Composer,
@@ -121,11 +121,12 @@ case $name in
     # install the two together: sid's php-common, everything else, and what experimental's debs
     # depend on are installed with apt first; the debs then with dpkg, which leaves apt unwilling
     # to resolve anything in this root afterwards.
+    # (Sid's PHPUnit is code only: 8.5 runs it with its own dom, xml and xmlwriter.)
     apt_install php-common faketime g++ make autoconf automake libtool pkg-config shtool procps \
-      php-nesbot-carbon php-illuminate-support php-monolog
-    # intl for the suite, mbstring for Carbon 3 (sid's), when experimental has them.
+      php-nesbot-carbon php-illuminate-support php-monolog phpunit
+    # intl for the suite, mbstring for Carbon 3 (sid's), xml for PHPUnit, when experimental has them.
     debs=(php8.5-cli php8.5-common php8.5-dev php8.5-readline)
-    for optional in php8.5-intl php8.5-mbstring; do
+    for optional in php8.5-intl php8.5-mbstring php8.5-xml; do
       if in_root apt-cache show "$optional" >/dev/null 2>&1; then debs+=("$optional"); fi
     done
     in_root sh -c "mkdir -p /var/tmp/php8.5-debs && cd /var/tmp/php8.5-debs && rm -f ./*.deb &&
