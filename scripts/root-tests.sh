@@ -145,7 +145,7 @@ if [ "$leg" != plain ]; then
   [ "$leg" = jit ] && ini+=("${jit_ini[@]}")
 fi
 # The differential test's oracle runs the host under libfaketime following a file's time; the
-# libfaketime of trixie and sid (0.9.10+2024-06-05) deadlocks doing so, so the machine's own
+# libfaketime of trixie (0.9.10+2024-06-05) and sid (0.9.12) deadlocks doing so, so the machine's own
 # (bookworm's 0.9.10, installed by scripts/packages.sh) is copied in and used instead.
 probe=$(in_root sh -c 'f=$(mktemp -p /dev/shm); touch -d @1000 "$f"
   lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
