@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: BSD-3-Clause
-# Tests the PHPUnit helper in phpunit/ with the module, on two PHPUnit majors:
+# Tests the PHPUnit helper in phpunit/ with the module, on three PHPUnit majors:
 #   debian12  Debian 12's PHP 8.2 and PHPUnit 9.6 (phpunit/phpunit-9.xml): the helper's own suite,
 #             its Carbon bridge (php-nesbot-carbon; the Laravel and Symfony ones skip, Debian 12
 #             has neither package), then a throwaway project that requires the helper by path with
 #             Debian's Composer (offline, Packagist off) and runs a test case from its autoloader;
 #   trixie    Debian 13's PHP 8.4 and PHPUnit 11.5 in the Debian 13 root (phpunit/phpunit.xml.dist):
 #             the same suite with every bridge against the root's Laravel 10.48, symfony/clock 6.4
-#             and Carbon, none skipped; the module built there with the root's phpize.
+#             and Carbon, none skipped; the module built there with the root's phpize;
+#   sid-8.4   the same on Debian sid's PHP 8.4 and PHPUnit 13.4 in the sid-8.4 root, against
+#             Laravel 13, symfony/clock and the PHPUnit bridge 7.4 and Carbon 3, then the feature
+#             test of a small Laravel 13 application (tests/libraries/laravel-app);
+#   sid-8.5   the suite on sid's PHPUnit 13.4 run by experimental's PHP 8.5 in the sid-8.5 root
+#             (Carbon 3; the Laravel and Symfony bridges skip there); skipped, saying so, in a
+#             sid-8.5 root made before it carried PHPUnit.
 #
-#   scripts/phpunit-helper-tests.sh [debian12] [trixie] [-- phpunit arguments...]   (default: both)
+#   scripts/phpunit-helper-tests.sh [debian12] [trixie] [sid-8.4] [sid-8.5] [-- phpunit arguments...]
+#                                                                         (default: all four)
 #
-# The Debian 13 root is WARPKIT_TRIXIE_ROOT, else roots/trixie in the cache (scripts/root.sh trixie
-# makes it); it is entered with chroot in a mount namespace of this script's own, with this clone's
-# phpunit/ bound into it, so nothing stays mounted. Needs root for that leg, and the Debian packages
-# phpunit and composer for the other (scripts/packages.sh). The last line is
+# A root is WARPKIT_TRIXIE_ROOT / WARPKIT_SID84_ROOT / WARPKIT_SID85_ROOT, else roots/NAME in the cache (scripts/root.sh
+# NAME makes it); it is entered with chroot in a mount namespace of this script's own, with this
+# clone's phpunit/ bound into it, so nothing stays mounted. Needs root for those legs, and the
+# Debian packages phpunit and composer for the other (scripts/packages.sh). The last line is
 # "phpunit helper: N passed, N failed"; exits non-zero on any failure.
 set -euo pipefail
 
@@ -23,12 +30,12 @@ cache=${WARPKIT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/warpkit}
 legs=()
 while [ $# -gt 0 ]; do
   case $1 in
-    debian12 | trixie) legs+=("$1"); shift ;;
+    debian12 | trixie | sid-8.4 | sid-8.5) legs+=("$1"); shift ;;
     --) shift; break ;;
-    *) echo "usage: $0 [debian12] [trixie] [-- phpunit arguments...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [debian12] [trixie] [sid-8.4] [sid-8.5] [-- phpunit arguments...]" >&2; exit 2 ;;
   esac
 done
-[ ${#legs[@]} -gt 0 ] || legs=(debian12 trixie)
+[ ${#legs[@]} -gt 0 ] || legs=(debian12 trixie sid-8.4 sid-8.5)
 phpunit_args=("$@")
 
 # -n: no php.ini, so Debian's conf.d (Xdebug, pcov in Debian 13's) stays out; what PHPUnit, Laravel
@@ -101,36 +108,65 @@ EOF
   (cd "$project" && "${php[@]}" /usr/bin/phpunit --bootstrap vendor/autoload.php tests)
 }
 
-# In the root: builds the module with the root's phpize where its sources changed, then runs the
-# suite. Runs as this script itself inside the chroot (WARPKIT_IN_TRIXIE=1), from /var/tmp/$work.
-trixie_inside() {
-  local work=/var/tmp/$1 so
-  shift
+# In a root: builds the module with the root's phpize where its sources changed, then runs the
+# suite. Runs as this script itself inside the chroot (WARPKIT_IN_ROOT=NAME), from /var/tmp/$work.
+root_inside() {
+  local name=$1 work=/var/tmp/$2 so v
+  shift 2
+  v=$(php_of "$name")
   so=$work/ext/modules/warpkit.so
   if [ ! -f "$so" ] || [ -e "$work/ext/.changed" ]; then
-    echo "== building the module with Debian 13's phpize8.4"
-    (cd "$work/ext" && { phpize8.4 && ./configure --enable-warpkit --with-php-config=php-config8.4 &&
+    echo "== building the module with $name's phpize$v"
+    (cd "$work/ext" && { "phpize$v" && ./configure --enable-warpkit --with-php-config="php-config$v" &&
         make -j"$(nproc)"; } > build.log 2>&1) || { tail -n 30 "$work/ext/build.log" >&2; return 1; }
     rm -f "$work/ext/.changed"
   fi
-  local php
-  mapfile -t php < <(echo /usr/bin/php8.4; php_flags "$so")
-  echo "== the helper's tests and bridges: PHPUnit $(phpunit --version | awk '{print $2; exit}') on Debian 13's PHP 8.4"
-  # Every bridge's framework is in the root: a skipped test is a failure here.
-  cd "$work/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit.xml.dist --fail-on-skipped "$@"
+  local php version nocache=--do-not-cache-result
+  mapfile -t php < <(echo "/usr/bin/php$v"; php_flags "$so")
+  version=$(phpunit --version | awk '{print $2; exit}')
+  # PHPUnit 13 renamed the option (the old name is deprecated there).
+  [ "${version%%.*}" -lt 13 ] || nocache=--do-not-record-test-run-history
+  echo "== the helper's tests and bridges: PHPUnit $version on $name's PHP $v"
+  # Every bridge's framework is in the trixie and sid-8.4 roots: a skipped test is a failure there.
+  # The sid-8.5 root has Carbon but not Laravel's testing traits nor symfony/clock.
+  local strict=(--fail-on-skipped)
+  [ "$name" != sid-8.5 ] || strict=()
+  (cd "$work/phpunit" && "${php[@]}" /usr/bin/phpunit --configuration phpunit.xml.dist "$nocache" "${strict[@]+"${strict[@]}"}" "$@")
+  # Laravel 11 and later (Application::configure()): the small application's feature test.
+  if [ -d "$work/tests/libraries/laravel-app" ] && [ $# -eq 0 ]; then
+    echo "== a Laravel $("php$v" -r 'require "Illuminate/autoload.php"; echo Illuminate\Foundation\Application::VERSION;') application's feature test, with the helper's bridge"
+    cd "$work/tests/libraries/laravel-app" && "${php[@]}" -d extension=pdo -d extension=pdo_sqlite /usr/bin/phpunit --configuration phpunit.xml "$nocache"
+  fi
 }
 
-trixie() {
-  local troot=${WARPKIT_TRIXIE_ROOT:-}
+# root_leg NAME: the suite in the root NAME (trixie, sid-8.4).
+root_leg() {
+  local name=$1 troot
+  case $name in
+    trixie) troot=${WARPKIT_TRIXIE_ROOT:-} ;;
+    sid-8.4) troot=${WARPKIT_SID84_ROOT:-} ;;
+    sid-8.5) troot=${WARPKIT_SID85_ROOT:-} ;;
+  esac
   # The cached root, made on the first run (scripts/root.sh finds it at once afterwards).
   if [ -z "$troot" ]; then
-    troot=$("$root/scripts/root.sh" trixie | tail -n 1) || { echo "could not make the Debian 13 root (scripts/root.sh trixie)" >&2; return 1; }
+    troot=$("$root/scripts/root.sh" "$name" | tail -n 1) || { echo "could not make the root $name (scripts/root.sh $name)" >&2; return 1; }
   fi
-  if [ ! -x "$troot/usr/bin/php8.4" ] || [ ! -x "$troot/usr/bin/phpunit" ]; then
-    echo "no Debian 13 root with php8.4 and phpunit at $troot: make it with scripts/root.sh trixie, or set WARPKIT_TRIXIE_ROOT" >&2
+  local v
+  v=$(php_of "$name")
+  if [ ! -x "$troot/usr/bin/php$v" ]; then
+    echo "no root with php$v at $troot: make it with scripts/root.sh $name" >&2
     return 1
   fi
-  [ "$(id -u)" -eq 0 ] || { echo "the Debian 13 leg needs root (mount, chroot)" >&2; return 1; }
+  # A sid-8.5 root made before it carried PHPUnit (and 8.5's dom) cannot run the suite.
+  if [ ! -x "$troot/usr/bin/phpunit" ] || [ ! -f "$troot$("$root/scripts/in-root.sh" "$troot" "php-config$v" --extension-dir)/dom.so" ]; then
+    if [ "$name" = sid-8.5 ]; then
+      echo "skip: the sid-8.5 root at $troot has no PHPUnit or no dom for 8.5 (made before scripts/root.sh put them in); remove it and roots/sid-8.5.complete, and scripts/root.sh sid-8.5 makes it afresh"
+      return 77
+    fi
+    echo "no phpunit in the root at $troot: make it with scripts/root.sh $name" >&2
+    return 1
+  fi
+  [ "$(id -u)" -eq 0 ] || { echo "the $name leg needs root (mount, chroot)" >&2; return 1; }
   troot=$(cd "$troot" && pwd)
   # One folder per clone in the root, as build.sh keeps one build per clone.
   local work ext f
@@ -146,22 +182,33 @@ trixie() {
     fi
   done < <(cd "$root" && find config.m4 php_warpkit.h warpkit.stub.php warpkit_arginfo.h warpkit_legacy_arginfo.h warpkit_originals.stub.php src -type f -print0)
   cp "$0" "$troot/var/tmp/$work/scripts/phpunit-helper-tests.sh"
+  # The Laravel application (Laravel 11 and later), where the helper's tests/ can reach it.
+  rm -rf "$troot/var/tmp/$work/tests"
+  if [ "$name" = sid-8.4 ]; then
+    mkdir -p "$troot/var/tmp/$work/tests/libraries"
+    cp -r "$root/tests/libraries/laravel-app" "$troot/var/tmp/$work/tests/libraries/"
+  fi
   unshare --mount --propagation private /bin/bash -c '
     set -euo pipefail
-    troot=$1 work=$2 source=$3
-    shift 3
+    troot=$1 name=$2 work=$3 source=$4
+    shift 4
     mount -t proc proc "$troot/proc"
     mount --rbind /dev "$troot/dev"
     mount --make-rslave "$troot/dev"
     mount --bind "$source" "$troot/var/tmp/$work/phpunit"
     exec chroot "$troot" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root TERM="${TERM:-dumb}" WARPKIT_IN_TRIXIE=1 \
+      HOME=/root TERM="${TERM:-dumb}" WARPKIT_IN_ROOT="$name" \
       /bin/bash "/var/tmp/$work/scripts/phpunit-helper-tests.sh" -- "$work" "$@"
-  ' mount-and-chroot "$troot" "$work" "$root/phpunit" "${phpunit_args[@]+"${phpunit_args[@]}"}"
+  ' mount-and-chroot "$troot" "$name" "$work" "$root/phpunit" "${phpunit_args[@]+"${phpunit_args[@]}"}"
 }
+trixie() { root_leg trixie; }
+sid-8.4() { root_leg sid-8.4; }
+sid-8.5() { root_leg sid-8.5; }
+# php_of NAME: the PHP version of a root
+php_of() { if [ "$1" = sid-8.5 ]; then echo 8.5; else echo 8.4; fi; }
 
-if [ -n "${WARPKIT_IN_TRIXIE:-}" ]; then
-  trixie_inside "${phpunit_args[@]}"
+if [ -n "${WARPKIT_IN_ROOT:-}" ]; then
+  root_inside "$WARPKIT_IN_ROOT" "${phpunit_args[@]}"
   exit
 fi
 # Each leg in a process of its own, where set -e holds (it does not within an if).
@@ -176,6 +223,10 @@ source "$root/scripts/lib.sh"
 for leg in "${legs[@]}"; do
   status=0
   WARPKIT_PHPUNIT_LEG=1 "$0" "$leg" -- "${phpunit_args[@]+"${phpunit_args[@]}"}" || status=$?
-  outcome "phpunit helper ($leg)" "$status"
+  if [ "$status" -eq 77 ]; then
+    record "phpunit helper ($leg)" 0 0 1
+  else
+    outcome "phpunit helper ($leg)" "$status"
+  fi
 done
 summary "phpunit helper"

@@ -5,7 +5,9 @@
 #
 #   scripts/root-tests.sh NAME [--opcache|--jit] [--label LABEL] [--before SETTING]...
 #                              [--after SETTING]... [--env NAME=VALUE]...
-#     NAME       sid-8.5 or trixie
+#   scripts/root-tests.sh NAME --build-only   copies and builds only; prints the copy's folder
+#                              inside the root (the module is its modules/warpkit.so)
+#     NAME       sid-8.5, sid-8.4 or trixie
 #     --opcache  opcache on; --jit  its tracing JIT with every threshold at 1 (as test.sh's legs)
 #     --before / --after   an ini setting given before / after the module's extension= line
 #                (another extension beside the module, in either load order)
@@ -23,11 +25,12 @@ source "$root/scripts/lib.sh"
 usage="usage: $0 NAME [--opcache|--jit] [--label LABEL] [--before SETTING]... [--after SETTING]... [--env NAME=VALUE]..."
 name=${1:?$usage}
 shift
-leg=plain label="" before=() after=() envs=()
+leg=plain label="" before=() after=() envs=() build_only=no
 while [ $# -gt 0 ]; do
   case $1 in
     --opcache) leg=opcache ;;
     --jit) leg=jit ;;
+    --build-only) build_only=yes ;;
     --label) label=${2:?$usage}; shift ;;
     --before) before+=("${2:?$usage}"); shift ;;
     --after) after+=("${2:?$usage}"); shift ;;
@@ -38,7 +41,7 @@ while [ $# -gt 0 ]; do
 done
 case $name in
   sid-8.5) php=php8.5 ;;
-  trixie) php=php8.4 ;;
+  sid-8.4 | trixie) php=php8.4 ;;
   *) echo "unknown root $name; one of: $("$root/scripts/root.sh" --list | tr '\n' ' ')" >&2; exit 2 ;;
 esac
 if [ -z "$label" ]; then
@@ -104,6 +107,12 @@ if grep -q 'warning:' "$build_log"; then
   warnings=yes
 fi
 
+if [ "$build_only" = yes ]; then
+  [ "$warnings" = no ] || exit 1
+  echo "$inner"
+  exit 0
+fi
+
 # The origtime fixture, built the same way.
 fixture=/var/tmp/warpkit/$clone-fixture-origtime
 if ! in_root env PHP="$php" sh -c '
@@ -136,7 +145,7 @@ if [ "$leg" != plain ]; then
   [ "$leg" = jit ] && ini+=("${jit_ini[@]}")
 fi
 # The differential test's oracle runs the host under libfaketime following a file's time; the
-# libfaketime of trixie and sid (0.9.10+2024-06-05) deadlocks doing so, so the machine's own
+# libfaketime of trixie (0.9.10+2024-06-05) and sid (0.9.12) deadlocks doing so, so the machine's own
 # (bookworm's 0.9.10, installed by scripts/packages.sh) is copied in and used instead.
 probe=$(in_root sh -c 'f=$(mktemp -p /dev/shm); touch -d @1000 "$f"
   lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)

@@ -7,8 +7,12 @@
 #
 #   scripts/root.sh NAME     NAME is one of:
 #     sid-8.5   Debian sid with Debian experimental's PHP 8.5 (NTS, opcache built in): php8.5-cli,
-#               -common, -dev, -readline (and -intl, -mbstring when experimental has them), faketime, the build
-#               tools, Carbon, Laravel's support classes and Monolog from sid
+#               -common, -dev, -readline (and -intl, -mbstring, -xml when experimental has them), faketime,
+#               the build tools, Carbon, Laravel's support classes, Monolog and PHPUnit 13 from sid
+#     sid-8.4   Debian sid with its own PHP 8.4 (NTS): php8.4-cli, -dev, -intl, -opcache, -xdebug,
+#               -pcov, -fpm, -mysql, -sqlite3, PHPUnit 13, Laravel 13, symfony/clock and the
+#               PHPUnit bridge 7.4, Carbon 3, Monolog 3, Revolt's event loop, Composer,
+#               mariadb-server, faketime and the build tools
 #     trixie    Debian 13 with its own PHP 8.4 (NTS): php8.4-cli, -dev, -intl, -opcache, -xdebug,
 #               -pcov, -fpm, PHPUnit 11, Laravel 10, symfony/clock, psr/clock, Carbon, Monolog,
 #               faketime and the build tools
@@ -21,7 +25,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-names=(sid-8.5 trixie)
+names=(sid-8.5 sid-8.4 trixie)
 
 mirror() {  # mirror main|security: the URIs of the machine's Debian stanza of that kind (as host.sh's)
   local want=$1
@@ -34,7 +38,7 @@ mirror() {  # mirror main|security: the URIs of the machine's Debian stanza of t
 name=${1:?usage: $0 NAME (one of: ${names[*]}) | --list}
 case $name in
   --list) printf '%s\n' "${names[@]}"; exit 0 ;;
-  sid-8.5) suite=sid ;;
+  sid-8.5 | sid-8.4) suite=sid ;;
   trixie) suite=trixie ;;
   *) echo "unknown root $name; one of: ${names[*]}" >&2; exit 2 ;;
 esac
@@ -76,7 +80,7 @@ debootstrap --variant=minbase "$suite" "$work" "$main_uri" > "$cache/roots/$name
   echo "Types: deb"
   echo "URIs: $main_uri"
   case $suite in
-    sid) echo "Suites: sid experimental" ;;
+    sid) if [ "$name" = sid-8.5 ]; then echo "Suites: sid experimental"; else echo "Suites: sid"; fi ;;
     trixie) echo "Suites: trixie trixie-updates" ;;
   esac
   echo "Components: main"
@@ -105,16 +109,24 @@ case $name in
       phpunit php-laravel-framework php-symfony-clock php-psr-clock php-nesbot-carbon php-monolog \
       php-symfony-phpunit-bridge faketime g++ make procps
     ;;
+  sid-8.4)
+    # sid's own PHP and its packages; MariaDB and pdo_mysql/pdo_sqlite for database tests.
+    apt_install php8.4-cli php8.4-dev php8.4-intl php8.4-opcache php8.4-xdebug php8.4-pcov php8.4-fpm \
+      php8.4-mysql php8.4-sqlite3 php8.4-mbstring php8.4-xml phpunit php-laravel-framework \
+      php-symfony-clock php-psr-clock php-symfony-phpunit-bridge php-nesbot-carbon php-monolog \
+      php-revolt-event-loop composer mariadb-server faketime g++ make procps
+    ;;
   sid-8.5)
     # Experimental's php-common declares Breaks on the php8.5-common it carries, so apt cannot
     # install the two together: sid's php-common, everything else, and what experimental's debs
     # depend on are installed with apt first; the debs then with dpkg, which leaves apt unwilling
     # to resolve anything in this root afterwards.
+    # (Sid's PHPUnit is code only: 8.5 runs it with its own dom, xml and xmlwriter.)
     apt_install php-common faketime g++ make autoconf automake libtool pkg-config shtool procps \
-      php-nesbot-carbon php-illuminate-support php-monolog
-    # intl for the suite, mbstring for Carbon 3 (sid's), when experimental has them.
+      php-nesbot-carbon php-illuminate-support php-monolog phpunit
+    # intl for the suite, mbstring for Carbon 3 (sid's), xml for PHPUnit, when experimental has them.
     debs=(php8.5-cli php8.5-common php8.5-dev php8.5-readline)
-    for optional in php8.5-intl php8.5-mbstring; do
+    for optional in php8.5-intl php8.5-mbstring php8.5-xml; do
       if in_root apt-cache show "$optional" >/dev/null 2>&1; then debs+=("$optional"); fi
     done
     in_root sh -c "mkdir -p /var/tmp/php8.5-debs && cd /var/tmp/php8.5-debs && rm -f ./*.deb &&

@@ -126,7 +126,7 @@ app_leg() {
     module_82 || return 1
     php8.2 -n -d extension=dom -d extension=xml -d extension=xmlwriter -d extension=mbstring \
         -d extension=tokenizer -d "extension=$so_82" -d include_path=.:/usr/share/php \
-        /usr/bin/phpunit -c "$root/tests/libraries/app/phpunit.xml"
+        /usr/bin/phpunit -c "$root/tests/libraries/app/phpunit.xml" --do-not-cache-result
 }
 
 for leg in "${legs[@]}"; do

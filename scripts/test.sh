@@ -160,10 +160,16 @@ stage "make test after phpize (8.2)" scripts/quick-loop.sh
 
 note "PECL package: pecl package, pecl install into a throwaway copy of Debian's 8.2 extension folder"
 stage "pecl package and install (8.2)" scripts/pecl-check.sh
+note "every composer.json: composer validate --strict with Debian sid's Composer (it knows PIE's php-ext)"
+stage "composer validate --strict (sid)" scripts/composer-validate.sh
 note "PHPUnit helper and its bridges: PHPUnit 9.6 on Debian 12's 8.2"
 stage "phpunit helper (9.6, 8.2)" scripts/phpunit-helper-tests.sh debian12
 note "PHPUnit helper and its Laravel, Symfony and Carbon bridges: PHPUnit 11.5 on Debian 13's 8.4"
 stage "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh trixie
+note "PHPUnit helper, its bridges and a Laravel 13 application: PHPUnit 13.4 on Debian sid's 8.4"
+stage "phpunit helper (13.4, sid's 8.4)" scripts/phpunit-helper-tests.sh sid-8.4
+note "PHPUnit helper: sid's PHPUnit 13.4 on experimental's PHP 8.5 (skipped, saying why, in a sid-8.5 root made without PHPUnit)"
+stage "phpunit helper (13.4, experimental's 8.5)" scripts/phpunit-helper-tests.sh sid-8.5
 
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
 stage "servers and libraries" scripts/server-tests.sh
@@ -189,15 +195,15 @@ run_root_phpt() {
 }
 # Made on first use (once); here, so that the start and end of a root's making show: the legs'
 # output is filtered.
-for r in sid-8.5 trixie; do "$root/scripts/stage.sh" "$root/scripts/root.sh" "$r" > /dev/null; done
-for leg in "sid-8.5" "sid-8.5 --jit" "trixie" "trixie --jit"; do
+for r in sid-8.5 sid-8.4 trixie; do "$root/scripts/stage.sh" "$root/scripts/root.sh" "$r" > /dev/null; done
+for leg in "sid-8.5" "sid-8.5 --jit" "sid-8.4" "sid-8.4 --jit" "trixie" "trixie --jit"; do
     note "phpt suite in a Debian root: $leg"
     # shellcheck disable=SC2086
     run_root_phpt $leg
 done
 note "the suite beside Xdebug, pcov and APCu (8.2) and Xdebug 3.4 and pcov (trixie's 8.4)"
 stage "extension matrix" scripts/extension-matrix.sh
-note "a PHPUnit run with code coverage, under Xdebug and under pcov, of code that freezes the clock"
+note "a PHPUnit run with code coverage, under Xdebug and under pcov, of code that freezes the clock: PHPUnit 9.6 on 8.2, 13.4 on sid's 8.4"
 stage "code coverage (Xdebug, pcov)" scripts/coverage-check.sh
 
 summary

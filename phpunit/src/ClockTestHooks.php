@@ -6,19 +6,15 @@ declare(strict_types=1);
 namespace Warpkit\PHPUnit;
 
 /**
- * MocksClock's hooks and methods, for every PHPUnit version.
+ * MocksClock's methods, for every PHPUnit version; MocksClock adds the hooks the PHPUnit in use
+ * reads.
  *
  * @internal use MocksClock
  */
 trait ClockTestHooks
 {
-    /**
-     * Starts each test on the real clock, frozen where the test or its class says so.
-     *
-     * @before
-     */
-    #[\PHPUnit\Framework\Attributes\Before]
-    public function warpkitClockBeforeTest(): void
+    /** Starts a test on the real clock, frozen where the test or its class says so. */
+    private function warpkitStartTest(): void
     {
         ClockControl::backToReal();
         $at = ClockControl::frozenInstantFor(static::class, $this->warpkitTestMethod());
@@ -29,17 +25,6 @@ trait ClockTestHooks
         if ($shared !== null) {
             $this->freezeSharedClock($shared->at, $shared->file, $shared->expiresIn);
         }
-    }
-
-    /**
-     * Puts the real clock back after each test, whatever its outcome.
-     *
-     * @after
-     */
-    #[\PHPUnit\Framework\Attributes\After]
-    public function warpkitClockAfterTest(): void
-    {
-        ClockControl::backToReal();
     }
 
     /** Stops the clock at the instant; returns it as the clock now shows it. */

@@ -44,6 +44,15 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
                 'CheckedAfterPass::testTheClockIsReal' => 'passed',
             ]];
         }
+        if (class_exists(\Symfony\Bridge\PhpUnit\SymfonyExtension::class)) {
+            yield 'MocksClock beside Symfony\'s #[TimeSensitive]' => ['symfony/phpunit.xml', [
+                'TimeSensitiveAndFrozen::testClockMockHoldsTheTestsStartAndWarpkitTheFreeze' => 'passed',
+                'TimeSensitiveAndFrozen::testGivenWarpkitsInstantTheyAgreeUntilClockMockSleeps' => 'passed',
+                'TimeSensitiveAndFrozen::testFails' => 'failure PHPUnit\Framework\AssertionFailedError',
+                'CheckedAfterTimeSensitive::testTheClockIsReal' => 'passed',
+                'CheckedAfterTimeSensitive::testClockMockIsOffAndTheNamespaceReal' => 'passed',
+            ]];
+        }
         if (self::phpunitMajor() >= 10) {
             yield 'RealClockExtension' => ['extension/phpunit.xml', $extension + [
                 'FreezesAfterClass::testPasses' => 'passed',
@@ -68,7 +77,7 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
         $log = tempnam(sys_get_temp_dir(), 'warpkit-junit-');
         try {
             [$code, $output] = ChildPhp::run([
-                $_SERVER['SCRIPT_FILENAME'] ?? 'phpunit',
+                ...ChildPhp::phpunit(),
                 '--configuration', __DIR__ . '/fixtures/' . $configuration,
                 '--log-junit', $log,
             ]);
@@ -94,7 +103,8 @@ final class RealClockAfterEveryOutcomeTest extends TestCase
         }
 
         self::assertSame($expected, $outcomes, "PHPUnit printed:\n$output");
-        self::assertSame(2, $code, 'PHPUnit\'s exit code for failures and errors');
+        $errors = preg_grep('/^error/', $expected) !== [];
+        self::assertSame($errors ? 2 : 1, $code, 'PHPUnit\'s exit code for ' . ($errors ? 'errors' : 'failures'));
     }
 
     private static function phpunitMajor(): int

@@ -119,7 +119,7 @@ final class SharedClockAfterARunDiesTest extends TestCase
     private function fixture(string $test): array
     {
         return [
-            $_SERVER['SCRIPT_FILENAME'] ?? 'phpunit',
+            ...ChildPhp::phpunit(),
             '--configuration', __DIR__ . '/fixtures/dying/phpunit.xml',
             '--filter', "/::$test\$/",
         ];

@@ -41,6 +41,12 @@ final class CarbonTestNowTest extends TestCase
         ];
     }
 
+    /** Carbon 3 brought its WrapperClock (a PSR-20 clock). */
+    private static function carbonMajor(): int
+    {
+        return class_exists(\Carbon\WrapperClock::class) ? 3 : 2;
+    }
+
     public function testWithoutATestNowCarbonFollowsWarpkit(): void
     {
         $this->freezeClock('2012-03-04 05:06:07.25');
@@ -55,9 +61,13 @@ final class CarbonTestNowTest extends TestCase
 
         self::assertSame('2000-01-01 00:00:00', Carbon::now()->format('Y-m-d H:i:s'));
         self::assertSame('2000-01-02', Carbon::parse('tomorrow')->format('Y-m-d'));
-        // Carbon 2 keeps a test-now per class, and PHP's own functions never see it.
-        self::assertSame('2012-03-04 05:06:07', CarbonImmutable::now()->format('Y-m-d H:i:s'));
+        // Carbon 3 has one test-now for both classes, Carbon 2 one per class; PHP's own functions
+        // never see it.
+        $shared = self::carbonMajor() >= 3;
+        self::assertSame($shared, CarbonImmutable::hasTestNow());
+        self::assertSame($shared ? '2000-01-01 00:00:00' : '2012-03-04 05:06:07', CarbonImmutable::now()->format('Y-m-d H:i:s'));
         self::assertSame('2012-03-04 05:06:07', date('Y-m-d H:i:s'));
+        self::assertSame('2012-03-04 05:06:07', (new \DateTimeImmutable())->format('Y-m-d H:i:s'));
     }
 
     public function testSetPutsCarbonAndWarpkitAtOneInstantAndNullBackToReal(): void

@@ -7,6 +7,7 @@ namespace Warpkit\PHPUnit\Tests\Frameworks;
 use Carbon\CarbonImmutable;
 use Illuminate\Foundation\Testing\TestCase as LaravelTestCase;
 use Illuminate\Support\Carbon;
+use Illuminate\Support\Sleep;
 use PHPUnit\Framework\Attributes\DataProvider;
 use PHPUnit\Framework\TestCase;
 use Warpkit\PHPUnit\Laravel\InteractsWithWarpkit;
@@ -160,6 +161,37 @@ if (!class_exists(LaravelTestCase::class)) {
             }
             self::assertTrue(Carbon::hasTestNow());
             self::assertAllShow('2012-03-05 05:06:07.000000');
+        }
+
+        public function testAFakedSleepInSyncWithCarbonMovesEveryReader(): void
+        {
+            $this->freezeClock('2012-03-04 05:06:07');  // warpkit's alone: Carbon has no test-now yet
+            $this->fakeSleep();
+            Sleep::for(90)->seconds();
+            self::assertAllShow('2012-03-04 05:07:37.000000');
+            Sleep::usleep(250000);
+            Sleep::for(1)->minute()->and(500)->milliseconds();
+            self::assertAllShow('2012-03-04 05:08:37.750000');
+            Sleep::assertSleptTimes(3);
+
+            // Without the sync a faked sleep moves nothing, warpkit included.
+            Sleep::syncWithCarbon(false);
+            Sleep::sleep(3600);
+            self::assertAllShow('2012-03-04 05:08:37.750000');
+            Sleep::syncWithCarbon();
+            $this->travelTo('2030-01-01 00:00:00');
+            Sleep::sleep(1);
+            self::assertAllShow('2030-01-01 00:00:01.000000');
+        }
+
+        public function testAFakedSleepWithoutTheSyncLeavesAWarpkitFreezeAlone(): void
+        {
+            $this->freezeClock('2012-03-04 05:06:07');
+            $this->fakeSleep(false);
+            Sleep::for(120)->minutes();
+            Sleep::assertSlept(fn ($duration) => (int) $duration->totalSeconds === 7200);  // a float in Carbon 3
+            self::assertFalse(Carbon::hasTestNow());
+            self::assertAllShow('2012-03-04 05:06:07.000000');
         }
 
         public function testMocksClocksControlsWorkBesideLaravels(): void

@@ -32,6 +32,18 @@ final class ChildPhp
     }
 
     /**
+     * This PHPUnit's script and the option that keeps it from writing a result cache (renamed in
+     * PHPUnit 13, whose old name is deprecated), for the arguments of run() and start().
+     *
+     * @return list<string>
+     */
+    public static function phpunit(): array
+    {
+        $major = (int) \PHPUnit\Runner\Version::series();
+        return [$_SERVER['SCRIPT_FILENAME'] ?? 'phpunit', $major >= 13 ? '--do-not-record-test-run-history' : '--do-not-cache-result'];
+    }
+
+    /**
      * Runs the arguments (a script and its own arguments) in a fresh engine.
      *
      * @param list<string> $arguments

@@ -12,7 +12,9 @@ use Illuminate\Foundation\Bootstrap\RegisterProviders;
 
 /**
  * The smallest Laravel application a Laravel test case can boot: no providers, no database, and
- * not Laravel's error handlers (which Laravel 10 leaves behind, and PHPUnit 11 reports).
+ * not Laravel's error handlers (which Laravel 10 leaves behind, and PHPUnit 11 reports). Nor the
+ * framework's own configuration files that Laravel 11 and later merge in: Debian's package keeps
+ * them where Laravel does not look.
  */
 final class LaravelApplication
 {
@@ -32,6 +34,9 @@ final class LaravelApplication
             self::$base = $base;
         }
         $app = new Application(self::$base);
+        if (method_exists($app, 'dontMergeFrameworkConfiguration')) {
+            $app->dontMergeFrameworkConfiguration();
+        }
         $app->bootstrapWith([LoadConfiguration::class, RegisterFacades::class, RegisterProviders::class, BootProviders::class]);
         return $app;
     }

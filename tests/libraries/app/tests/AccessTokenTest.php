@@ -1,6 +1,7 @@
 <?php
 namespace Shop\Tests;
 
+use PHPUnit\Framework\Attributes\DataProvider;
 use Shop\AccessToken;
 
 final class AccessTokenTest extends ClockTestCase
@@ -8,6 +9,7 @@ final class AccessTokenTest extends ClockTestCase
     /**
      * @dataProvider ages
      */
+    #[DataProvider('ages')]
     public function testValidForTenMinutes(int $age, ?string $opens): void
     {
         $tokens = new AccessToken('secret');
@@ -17,7 +19,7 @@ final class AccessTokenTest extends ClockTestCase
         $this->assertSame($opens, $tokens->verify($token));
     }
 
-    public function ages(): array
+    public static function ages(): array
     {
         return [
             'at once' => [0, 'ada'],

@@ -3,6 +3,7 @@ namespace Shop\Tests;
 
 use Monolog\Handler\TestHandler;
 use Monolog\Logger;
+use PHPUnit\Framework\Attributes\DataProvider;
 use Shop\OrderDesk;
 
 final class OrderDeskTest extends ClockTestCase
@@ -10,6 +11,7 @@ final class OrderDeskTest extends ClockTestCase
     /**
      * @dataProvider orders
      */
+    #[DataProvider('orders')]
     public function testDeliveryDay(string $now, string $delivery): void
     {
         warpkit_freeze(new \DateTime($now));
@@ -17,7 +19,7 @@ final class OrderDeskTest extends ClockTestCase
         $this->assertSame($delivery, $desk->place('teapot')['delivery']->format('Y-m-d l'));
     }
 
-    public function orders(): array
+    public static function orders(): array
     {
         return [
             'Monday morning' => ['2024-05-06 09:00:00', '2024-05-08 Wednesday'],
@@ -48,7 +50,7 @@ final class OrderDeskTest extends ClockTestCase
         $first = $desk->place('teapot');
         usleep(300000);
         $second = $desk->place('cup');
-        $hours = $second['placed']->floatDiffInHours($first['placed']);
+        $hours = $first['placed']->floatDiffInHours($second['placed']);  // signed in Carbon 3, absolute in 2
         $this->assertGreaterThanOrEqual(0.3, $hours);
         $this->assertLessThan(24, $hours);
         [$a, $b] = $handler->getRecords();

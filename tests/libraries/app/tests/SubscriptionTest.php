@@ -1,6 +1,7 @@
 <?php
 namespace Shop\Tests;
 
+use PHPUnit\Framework\Attributes\DataProvider;
 use Shop\Subscription;
 
 final class SubscriptionTest extends ClockTestCase
@@ -15,6 +16,7 @@ final class SubscriptionTest extends ClockTestCase
     /**
      * @dataProvider journeys
      */
+    #[DataProvider('journeys')]
     public function testTravellingOn(int $days, bool $active, int $left): void
     {
         warpkit_freeze(new \DateTime('2024-01-10 10:00:00'));
@@ -25,7 +27,7 @@ final class SubscriptionTest extends ClockTestCase
         $this->assertSame($left, $subscription->daysLeft());
     }
 
-    public function journeys(): array
+    public static function journeys(): array
     {
         return [
             'a day on' => [1, true, 29],
@@ -49,6 +51,7 @@ final class SubscriptionTest extends ClockTestCase
     /**
      * @dataProvider reminderDays
      */
+    #[DataProvider('reminderDays')]
     public function testReminderGoesOutThreeDaysBeforeTheEnd(string $now, bool $due): void
     {
         warpkit_freeze(new \DateTime('2024-06-01 18:30:00'));
@@ -57,7 +60,7 @@ final class SubscriptionTest extends ClockTestCase
         $this->assertSame($due, $subscription->reminderDue());
     }
 
-    public function reminderDays(): array
+    public static function reminderDays(): array
     {
         return [
             'four days before' => ['2024-06-27 12:00:00', false],
