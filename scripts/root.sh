@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: BSD-3-Clause
 # Provides a Debian root (made with debootstrap) holding a PHP the machine's own Debian does not
 # have, and prints its folder on the last line. Roots are kept in the cache and reused: a finished
-# one is never rebuilt (Debian experimental replaces its PHP without notice), so remove
-# roots/NAME and roots/NAME.complete to start one afresh.
+# one is rebuilt only when its recipe's revision is raised (Debian experimental replaces its PHP
+# without notice); remove roots/NAME and roots/NAME.complete to start one afresh.
 #
 #   scripts/root.sh NAME     NAME is one of:
 #     sid-8.5   Debian sid with Debian experimental's PHP 8.5 (NTS, opcache built in): php8.5-cli,
@@ -43,16 +43,29 @@ case $name in
   *) echo "unknown root $name; one of: ${names[*]}" >&2; exit 2 ;;
 esac
 
+# A recipe's revision: raised when a root's packages change, so that a cached root made from an
+# older recipe is made again (a stamp without one is of revision 1).
+case $name in
+  sid-8.5) recipe=2 ;;  # 2: sid's PHPUnit with experimental's xml
+  *) recipe=1 ;;
+esac
+
 dir=$cache/roots/$name
 stamp=$dir.complete
-if [ -f "$stamp" ] && [ -x "$dir/bin/sh" ]; then echo "$dir"; exit 0; fi
+finished() {
+  [ -f "$stamp" ] && [ -x "$dir/bin/sh" ] || return 1
+  local made
+  made=$(sed -n 's/.*recipe \([0-9]*\).*/\1/p' "$stamp")
+  [ "${made:-1}" = "$recipe" ]
+}
+if finished; then echo "$dir"; exit 0; fi
 [ "$(id -u)" -eq 0 ] || { echo "$0 needs root (debootstrap, chroot)" >&2; exit 1; }
 mkdir -p "$cache/roots"
 
 # One build of a root at a time; a second caller waits and then finds it finished.
 exec 9> "$dir.lock"
 flock 9
-if [ -f "$stamp" ] && [ -x "$dir/bin/sh" ]; then echo "$dir"; exit 0; fi
+if finished; then echo "$dir"; exit 0; fi
 
 export DEBIAN_FRONTEND=noninteractive
 command -v debootstrap > /dev/null || apt_install debootstrap
@@ -146,6 +159,6 @@ in_root apt-get clean
 
 remove "$dir"
 mv "$work" "$dir"
-echo "built $(date -u +%FT%TZ) in $(( $(date +%s) - started ))s on $(nproc) cores" > "$stamp"
+echo "built $(date -u +%FT%TZ) in $(( $(date +%s) - started ))s on $(nproc) cores, recipe $recipe" > "$stamp"
 echo "made the root $name in $(since "$started") on $(nproc) cores" >&2
 echo "$dir"
