@@ -19,7 +19,7 @@ TimeValue mock_instant(const TimeValue &now) noexcept
 {
     const ClockState &clock = WARPKIT_G(clock);
     if (clock.mode == MODE_REAL) {
-        return shared_instant_at(now);
+        return base_instant_at(now);
     }
     return clock_instant(clock, now);
 }
@@ -33,7 +33,7 @@ TimeValue mock_now() noexcept
         case MODE_TRAVELLING:
             return clock_instant(clock, read_real_clock());
         default:
-            return shared_now();
+            return base_now();
     }
 }
 

@@ -5,13 +5,13 @@
 #include <atomic>
 
 #include "src/clock/real_clock.h"
-#include "src/clock/shared_clock.h"
+#include "src/clock/request_clock.h"
 #include "src/engine/globals.h"
 
 namespace warpkit {
 
 // One load decides the real clock: clock_attention counts the threads that have a mocked clock
-// of their own (while none has, no handler needs to look at its own thread's state, on
+// of their own or a token's (while none has, no handler needs to look at its own thread's state, on
 // thread-safe engines a lookup of its own) and says whether the shared clock is mocked.
 inline bool clock_is_mocked() noexcept
 {
@@ -19,7 +19,8 @@ inline bool clock_is_mocked() noexcept
     if (EXPECTED(seen == 0)) {
         return false;
     }
-    if ((seen & kMockedThreads) != 0 && WARPKIT_G(clock).mode != MODE_REAL) {
+    if ((seen & kMockedThreads) != 0 &&
+        (WARPKIT_G(clock).mode != MODE_REAL || has_request_clock())) {
         return true;
     }
     return shared_clock_is_mocked(seen);
@@ -30,8 +31,8 @@ inline bool clock_is_mocked() noexcept
 // is the passing of mocked time.
 void put_clock_state(const ClockState &state) noexcept;
 
-// The mocked instant when the real clock shows `now`: the request's own mock, else the shared
-// clock's (the real clock where that is real).
+// The mocked instant when the real clock shows `now`: the request's own mock, else its base
+// clock's (a token's, the shared clock's, or the real clock).
 TimeValue mock_instant(const TimeValue &now) noexcept;
 
 // The mocked instant now.

@@ -38,8 +38,8 @@ int sleep_real_part(const struct timespec *req, int64_t num, int64_t den,
     return -1;
 }
 
-// Where the sleep moves the clock on: the request's own mock, or (following the shared clock)
-// the request's offset from the shared instant, which no other process sees.
+// Where the sleep moves the clock on: the request's own mock, or the request's offset from its
+// base clock's instant (a token's or the shared clock's), which no other request sees.
 void move_on(const TimeValue &by, bool own) noexcept
 {
     TimeValue &moved = own ? WARPKIT_G(clock).instant : WARPKIT_G(shared_offset);
@@ -58,11 +58,11 @@ int sleep_on_mock_clock(MockedNow *now, const struct timespec *req, struct times
     const TimeValue asked = {static_cast<int64_t>(req->tv_sec), req->tv_nsec / 1000};
     const TimeValue target = timeval_add(before, asked);
 
-    // The speed of the clock the request sees: its own, else the shared clock's (the real
-    // clock's, 1, when that has just gone back to real).
+    // The speed of the clock the request sees: its own, else its base clock's (the real
+    // clock's, 1, when the shared clock has just gone back to real).
     ClockState clock = WARPKIT_G(clock);
     const bool own = clock.mode != MODE_REAL;
-    if (!own && !shared_mocked_state(&clock)) {
+    if (!own && !base_mocked_state(&clock)) {
         clock = ClockState{};
     }
     const bool standing = clock.mode == MODE_FROZEN;
