@@ -196,6 +196,8 @@ nginx_fastcgi_server() {
             fastcgi_param SCRIPT_NAME \$fastcgi_script_name;
             fastcgi_param QUERY_STRING \$query_string;
             fastcgi_param REQUEST_METHOD \$request_method;
+            fastcgi_param CONTENT_TYPE \$content_type;
+            fastcgi_param CONTENT_LENGTH \$content_length;
             fastcgi_param REQUEST_URI \$request_uri;
             fastcgi_param DOCUMENT_ROOT \$document_root;
             fastcgi_param SERVER_PROTOCOL \$server_protocol;
