@@ -340,8 +340,47 @@ CONF
 
 # --- services --------------------------------------------------------------------------------
 services_leg() {
-    echo "SKIP services: not written yet"
-    skipped=$((skipped + 1))
+    if ! apt_install php-guzzlehttp-guzzle php-symfony-http-client > /dev/null 2>&1; then
+        echo "SKIP services: apt could not install php-guzzlehttp-guzzle and php-symfony-http-client"
+        skipped=$((skipped + 2))
+        return
+    fi
+    module_82 || return 1
+    cp "$root/tests/servers/request/service.php" "$servers_tmp/www/" && chmod a+r "$servers_tmp/www/service.php"
+    # Three services as php -S, each with the key: the test names the first and the second.
+    local s
+    declare -A sport=()
+    for s in a b c; do
+        sport[$s]=$(free_port)
+        WARPKIT_HELPER_SRC=$root/phpunit/src servers_spawn "rc-svc-$s" "$servers_tmp/svc-$s.log"             php8.2 -n -d "extension=$so_82" -d date.timezone=UTC -d log_errors=1 -d display_errors=0             -d "error_log=$servers_tmp/svc-$s-php.log" -d "warpkit.request_clock_key=$key"             -S "127.0.0.1:${sport[$s]}" -t "$servers_tmp/www"
+    done
+    for s in a b c; do wait_listening "rc-svc-$s" "${sport[$s]}" || return 1; done
+    local token via rc answer
+    # For localhost, any port: only the middleware keeps it from the third service.
+    token=$(mint freeze @1330837567.5 --host localhost) || return 1
+    local b_url="http://localhost:${sport[b]}" c_url="http://localhost:${sport[c]}"
+    for via in guzzle symfony; do
+        rc=0
+        chain() {  # chain TARGET: what the first service and the one it reached answered
+            curl -s --max-time 60 -H "Host: localhost:${sport[a]}" -H "Warpkit-Clock: $token" -G                 --data-urlencode "via=$via" --data-urlencode "hosts=localhost:${sport[b]}"                 --data-urlencode "target=$1" "http://127.0.0.1:${sport[a]}/service.php" |
+                php8.2 -n -r '$a = json_decode(stream_get_contents(STDIN), true);
+                    echo is_array($a) ? "first {$a["self"]["source"]} {$a["self"]["server"]}, next {$a["downstream"]["source"]} {$a["downstream"]["server"]}" . ($a["downstream"]["carried"] ? " (carried a token)" : " (carried none)") : "no answer";'
+        }
+        answer=$(chain "$b_url/page.php?json=1")
+        echo "$via: the second service: $answer"
+        [[ $answer == "first token 2012-03-04T05:06:07.500000+00:00, next token 2012-03-04T05:06:07.500000+00:00 (carried a token)" ]] || rc=1
+        answer=$(chain "$b_url/service.php?redirect=$(php8.2 -n -r 'echo rawurlencode($argv[1]);' "$c_url/page.php?json=1")")
+        echo "$via: the second service redirecting to a third not named: $answer"
+        [[ $answer == "first token "*", next real "*"(carried none)" ]] || rc=1
+        answer=$(chain "$c_url/page.php?json=1")
+        echo "$via: the third service, not named: $answer"
+        [[ $answer == "first token "*", next real "*"(carried none)" ]] || rc=1
+        outcome "a chain of two PHP services follows the caller's clock through the $via forwarding; a redirect to another host gets no token" $rc
+    done
+    for s in a b c; do
+        grep -h 'PHP \(Fatal\|Warning\)' "$servers_tmp/svc-$s-php.log" 2>/dev/null | head -3
+        servers_stop "rc-svc-$s"
+    done
 }
 
 for leg in "${legs[@]}"; do

@@ -64,6 +64,16 @@ final class RequestClock
         return \function_exists('warpkit_request_clock_token') ? \warpkit_request_clock_token() : null;
     }
 
+    /** The key file warpkit.request_clock_key names, else $WARPKIT_REQUEST_CLOCK_KEY's. */
+    public static function keyFile(): string
+    {
+        $file = (\extension_loaded('warpkit') ? (string) ini_get('warpkit.request_clock_key') : '') ?: (string) getenv('WARPKIT_REQUEST_CLOCK_KEY');
+        if ($file === '') {
+            throw new \RuntimeException('no request clock key file: set warpkit.request_clock_key or $WARPKIT_REQUEST_CLOCK_KEY, or name one');
+        }
+        return $file;
+    }
+
     /** The key file's bytes, as the module reads them. */
     public static function key(string $keyFile): string
     {

@@ -10,6 +10,7 @@ $answer = [
     'time' => time(),
     'method' => $_SERVER['REQUEST_METHOD'],
     'pid' => getmypid(),
+    'carried' => isset($_SERVER['HTTP_WARPKIT_CLOCK']) || isset($_COOKIE['warpkit_clock']),
 ];
 if (isset($_GET['json'])) {
     header('Content-Type: application/json');
