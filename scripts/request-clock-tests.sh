@@ -101,18 +101,6 @@ apache_up() {  # apache_up NAME [INI-LINE]...: sets APACHE_PORT
 warned() { grep -c "warpkit: .*$2" "$1" 2>/dev/null || true; }
 
 # --- browser ---------------------------------------------------------------------------------
-browser_setup() {
-    apt_install chromium > /dev/null 2>&1 || { echo "no chromium (apt could not install it)"; return 1; }
-    command -v node > /dev/null || apt_install nodejs > /dev/null 2>&1 || { echo "no nodejs"; return 1; }
-    command -v npm > /dev/null || apt_install npm > /dev/null 2>&1 || { echo "no npm"; return 1; }
-    local pkg=$node_dir/node_modules/playwright-core/package.json
-    if [ ! -f "$pkg" ] || ! grep -q "\"version\": \"$playwright_version\"" "$pkg"; then
-        echo "installing playwright-core@$playwright_version into $node_dir"
-        mkdir -p "$node_dir"
-        (cd "$node_dir" && npm install --no-audit --no-fund --no-save --loglevel=error \
-            --prefix "$node_dir" "playwright-core@$playwright_version") || { echo "npm could not install playwright-core"; return 1; }
-    fi
-}
 browsers() {  # browsers LABEL URL
     PLAYWRIGHT_CORE=$node_dir/node_modules/playwright-core CHROMIUM=$(command -v chromium) \
         WARPKIT_PLAYWRIGHT=$root/npm/warpkit-playwright KEY_FILE=$key \
@@ -269,58 +257,17 @@ pools_leg() {
     rc=0
     module_apache || { outcome "Apache virtual hosts switch request clocks off" 1; return; }
     name=rc-vhosts-$RANDOM
-    dir=$servers_tmp/$name
-    mkdir -p "$dir/php"
-    local aport mods=/usr/lib/apache2/modules run_as=""
-    aport=$(free_port)
-    [ "$me" -eq 0 ] && run_as=$'User www-data\nGroup www-data'
-    : > "$dir/php-errors.log"
-    chmod 666 "$dir/php-errors.log"
-    printf '%s\n' "extension=$apache_so" date.timezone=UTC log_errors=1 display_errors=0 \
-        "error_log=$dir/php-errors.log" "warpkit.request_clock_key=$key" > "$dir/php/php.ini"
-    cat > "$dir/httpd.conf" <<CONF
-ServerRoot $dir
-ServerName 127.0.0.1
-Listen 127.0.0.1:$aport
-PidFile $dir/apache.pid
-DefaultRuntimeDir $dir
-Mutex file:$dir default
-ErrorLog $dir/apache-error.log
-LogLevel warn
-$run_as
-LoadModule mpm_event_module $mods/mod_mpm_event.so
-LoadModule authz_core_module $mods/mod_authz_core.so
-LoadModule php_module $apache_libphp
-PHPIniDir $dir/php
-ServerLimit 1
-StartServers 1
-ThreadsPerChild 8
-ThreadLimit 8
-MaxRequestWorkers 8
-MinSpareThreads 1
-MaxSpareThreads 8
-<Directory />
-    Require all denied
-</Directory>
-<Directory $servers_tmp/www>
-    Require all granted
-</Directory>
-<FilesMatch "\.php\$">
-    SetHandler application/x-httpd-php
-</FilesMatch>
-<VirtualHost 127.0.0.1:$aport>
+    APACHE_VHOSTS="
+<VirtualHost 127.0.0.1:@PORT@>
     ServerName on.test
     DocumentRoot $servers_tmp/www
 </VirtualHost>
-<VirtualHost 127.0.0.1:$aport>
+<VirtualHost 127.0.0.1:@PORT@>
     ServerName off.test
     DocumentRoot $servers_tmp/www
     php_admin_value warpkit.request_clock 0
-</VirtualHost>
-CONF
-    servers_spawn "$name" "$dir/apache-error.log" apache2 -d "$dir" -f "$dir/httpd.conf" -DFOREGROUND
-    wait_listening "$name" "$aport" || return 1
-    sleep 1
+</VirtualHost>" apache_up "$name" || { outcome "Apache virtual hosts switch request clocks off" 1; return; }
+    local aport=$APACHE_PORT
     local v
     for v in on off; do
         token=$(mint freeze @946684800 --host "$v.test") || return 1

@@ -104,7 +104,7 @@ void request_clock_startup() noexcept
     if (!*path || key.length) {
         return;
     }
-    char message[PATH_MAX + 512];
+    char message[3 * PATH_MAX + 512];
     if (!read_request_key(path, &key, message, sizeof message)) {
         key_status = "refused (see the error log)";
         std::string line = std::string("warpkit: ") + message +

@@ -7,7 +7,7 @@
 //   PLAYWRIGHT_CORE=DIR CHROMIUM=PATH WARPKIT_PLAYWRIGHT=DIR KEY_FILE=FILE node browser.cjs LABEL URL [ROUNDS]
 'use strict';
 
-const { chromium } = require(process.env.PLAYWRIGHT_CORE);
+const launch = require('../chromium.cjs');
 const { freeze } = require(process.env.WARPKIT_PLAYWRIGHT);
 
 const [label, url, roundsText] = process.argv.slice(2);
@@ -63,13 +63,7 @@ async function oneContext(browser, i) {
 }
 
 (async () => {
-    const browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM,
-        headless: true,
-        chromiumSandbox: process.getuid() !== 0,
-        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync'],
-    });
+    const browser = await launch();
     let instants = [];
     try {
         instants = await Promise.all([0, 1, 2, 3].map((i) => oneContext(browser, i)));
