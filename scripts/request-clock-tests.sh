@@ -101,11 +101,41 @@ apache_up() {  # apache_up NAME [INI-LINE]...: sets APACHE_PORT
 warned() { grep -c "warpkit: .*$2" "$1" 2>/dev/null || true; }
 
 # --- browser ---------------------------------------------------------------------------------
-browsers() {  # browsers LABEL URL
+# browsers LABEL PORT: the four contexts, while requests without a token load the same server at
+# concurrency 8 in batches of 500 for as long as the browsers run: each of those must answer the
+# server's own clock, never a context's.
+browsers() {
+    local label=$1 port=$2 rc=0 plain=$servers_tmp/plain-targets.txt resp=$servers_tmp/plain-$2
+    for ((i = 0; i < 500; i++)); do echo "/page.php?json=1&plain=$i"; done > "$plain"
     PLAYWRIGHT_CORE=$node_dir/node_modules/playwright-core CHROMIUM=$(command -v chromium) \
         WARPKIT_PLAYWRIGHT=$root/npm/warpkit-playwright KEY_FILE=$key \
-        node "$root/tests/servers/request/browser.cjs" "$@"
+        node "$root/tests/servers/request/browser.cjs" "$label" "http://127.0.0.1:$port/page.php" &
+    local browsers=$! batch=0
+    while kill -0 "$browsers" 2> /dev/null; do
+        batch=$((batch + 1))
+        "$client" -p "$port" -c 8 -i "$plain" -o "$resp.$batch" -t 60 > "$resp.summary" 2>&1 ||
+            { cat "$resp.summary"; rc=1; break; }
+    done
+    wait "$browsers" || rc=1
+    php8.2 -n -r '
+        $label = $argv[1];
+        $n = $wrong = 0;
+        foreach (array_slice($argv, 2) as $file) {
+            $text = file_get_contents($file);
+            $at = 0;
+            while (preg_match("/R \\d+ (\\d+) \\d+ \\d+ (\\d+)\\n/A", $text, $m, 0, $at)) {
+                $at += strlen($m[0]);
+                $body = json_decode(substr($text, $at, (int) $m[2]), true);
+                $at += (int) $m[2] + 1;
+                ++$n;
+                if ($m[1] !== "200" || !is_array($body) || $body["source"] !== "real" || $body["carried"]) { ++$wrong; }
+            }
+        }
+        echo "$label: $n requests without a token beside them, $wrong not on the server clock\n";
+        exit($n >= 500 && $wrong === 0 ? 0 : 1);' "$label" "$resp".[0-9]* || rc=1
+    return $rc
 }
+
 browser_leg() {
     local why
     if ! why=$(browser_setup); then
@@ -117,7 +147,7 @@ browser_leg() {
     module_82 || return 1
     rc=0
     fpm_up "$name" || rc=1
-    [ "$rc" -ne 0 ] || browsers "php-fpm + nginx" "http://127.0.0.1:$NGINX_PORT/page.php" || rc=1
+    [ "$rc" -ne 0 ] || browsers "php-fpm + nginx" "$NGINX_PORT" || rc=1
     [ "$(warned "$servers_tmp/$name/php-errors.log" .)" -eq 0 ] || { grep warpkit "$servers_tmp/$name/php-errors.log" | head -3; rc=1; }
     servers_stop "$name-nginx"
     servers_stop "$name"
@@ -125,7 +155,7 @@ browser_leg() {
     rc=0
     name=rc-apache-$RANDOM
     if module_apache && apache_up "$name"; then
-        browsers "Apache event + mod_php 8.4 ZTS" "http://127.0.0.1:$APACHE_PORT/page.php" || rc=1
+        browsers "Apache event + mod_php 8.4 ZTS" "$APACHE_PORT" || rc=1
         [ "$(warned "$servers_tmp/$name/php-errors.log" .)" -eq 0 ] || { grep warpkit "$servers_tmp/$name/php-errors.log" | head -3; rc=1; }
     else
         rc=1
