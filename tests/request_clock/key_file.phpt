@@ -34,6 +34,12 @@ foreach ($cases as $name => $file) {
     $out = warpkit_run_child('<?php echo "";', ["warpkit.request_clock_key=$file", 'error_log=', 'log_errors=1']);
     echo "$name: ", trim(str_replace($dir, 'DIR', preg_replace('/^\[[^]]*\] /m', '', $out))) ?: 'taken', "\n";
 }
+echo "-- what php --ri warpkit says\n";
+foreach (['a good key', 'group-readable'] as $name) {
+    $out = warpkit_run_child('<?php phpinfo(INFO_MODULES);', ["warpkit.request_clock_key={$cases[$name]}", 'error_log=/dev/null']);
+    preg_match_all('/^Request clock key.*$/m', $out, $m);
+    echo "$name: ", str_replace(substr(hash('sha256', (string) file_get_contents($cases[$name])), 0, 16), 'KID', implode('; ', $m[0])), "\n";
+}
 echo "-- a server whose key is refused, and one without a key, given a token\n";
 foreach ([$cases['group-readable'], ''] as $key) {
     warpkit_serve(['now.php' => RC_PAGE], function ($get, $log) use ($cases, $dir) {
@@ -54,6 +60,9 @@ a folder: warpkit: the request clock key file DIR/open is not a regular file: na
 missing: warpkit: the request clock key file DIR/missing cannot be opened (No such file or directory): let the user that starts the server read it, as root or that user: DIR/missing; request clock tokens are not honoured.
 relative: warpkit: the request clock key file key is not an absolute path: name it from the root, /; request clock tokens are not honoured.
 in a folder anyone can write: warpkit: the request clock key file DIR/open/key is in a folder another user could write or own, DIR/open: keep it in a folder only root or the user that starts the server can write (install -d -m 0700 /etc/warpkit); request clock tokens are not honoured.
+-- what php --ri warpkit says
+a good key: Request clock key => in force; Request clock key id => KID
+group-readable: Request clock key => refused (see the error log)
 -- a server whose key is refused, and one without a key, given a token
 real real
   warpkit: the request clock key file DIR/group can be read or written by group or others: chmod 0600 DIR/group; request clock tokens are not honoured.
