@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <string>
 
 #include "src/engine/hmac.h"
 #include "src/engine/request_headers.h"
@@ -21,7 +20,7 @@ const char *key_status = "unset";
 // their lifetime, never more.
 bool startup_on = true;
 zend_long startup_max_lifetime = 3600;
-std::string startup_key_path;
+char startup_key_path[PATH_MAX + 1] = "";
 
 std::atomic<uint32_t> reported{0};
 
@@ -48,7 +47,8 @@ void check_key_setting() noexcept
 {
     static std::atomic<bool> warned{false};
     const char *path = WARPKIT_G(request_clock_key) ? WARPKIT_G(request_clock_key) : "";
-    if (startup_key_path != path && !warned.exchange(true)) {
+    if (std::strncmp(startup_key_path, path, sizeof startup_key_path) != 0 &&
+        !warned.exchange(true)) {
         log_text("warpkit: warpkit.request_clock_key is read once, at startup: the value a pool "
                  "or a virtual host sets is ignored (warpkit.request_clock=0 switches request "
                  "clocks off there).");
@@ -100,17 +100,17 @@ void request_clock_startup() noexcept
     startup_on = WARPKIT_G(request_clock);
     startup_max_lifetime = WARPKIT_G(request_clock_max_lifetime);
     const char *path = WARPKIT_G(request_clock_key) ? WARPKIT_G(request_clock_key) : "";
-    startup_key_path = path;
+    std::snprintf(startup_key_path, sizeof startup_key_path, "%s", path);
     if (!*path || key.length) {
         return;
     }
     char message[3 * PATH_MAX + 512];
     if (!read_request_key(path, &key, message, sizeof message)) {
         key_status = "refused (see the error log)";
-        std::string line = std::string("warpkit: ") + message +
-                           "; request clock tokens are not "
-                           "honoured.";
-        log_text(line.c_str());
+        char line[sizeof message + 64];
+        std::snprintf(line, sizeof line, "warpkit: %s; request clock tokens are not honoured.",
+                      message);
+        log_text(line);
         return;
     }
     unsigned char digest[kSha256Length];
@@ -134,7 +134,7 @@ void request_clock_shutdown() noexcept
 
 void request_clock_info() noexcept
 {
-    if (startup_key_path.empty()) {
+    if (!*startup_key_path) {
         return;
     }
     php_info_print_table_start();
