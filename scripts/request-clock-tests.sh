@@ -144,6 +144,10 @@ browser_leg() {
         return
     fi
     local rc name=rc-fpm-$RANDOM
+    rc=0
+    (cd "$root/npm/warpkit-playwright" && node --test test/ > "$servers_tmp/npm-test.log" 2>&1) ||
+        { cat "$servers_tmp/npm-test.log"; rc=1; }
+    outcome "warpkit-playwright's own tests (node --test): the fields and signature of its tokens" $rc
     module_82 || return 1
     rc=0
     fpm_up "$name" || rc=1

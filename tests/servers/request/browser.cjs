@@ -4,11 +4,14 @@
 // instant, never another's, while the others load the server too. Run by
 // scripts/request-clock-tests.sh:
 //
+// Then a context travelling at speed 1 (server and browser from one instant), sent back to the
+// server's clock by returnToReal().
+//
 //   PLAYWRIGHT_CORE=DIR CHROMIUM=PATH WARPKIT_PLAYWRIGHT=DIR KEY_FILE=FILE node browser.cjs LABEL URL [ROUNDS]
 'use strict';
 
 const launch = require('../chromium.cjs');
-const { freeze } = require(process.env.WARPKIT_PLAYWRIGHT);
+const { freeze, travel, returnToReal } = require(process.env.WARPKIT_PLAYWRIGHT);
 
 const [label, url, roundsText] = process.argv.slice(2);
 const rounds = parseInt(roundsText || '12', 10);
@@ -62,11 +65,35 @@ async function oneContext(browser, i) {
     return want;
 }
 
+// A context travelling at speed 1: server and browser run on from the same instant; then back to
+// the server's own clock.
+async function travellingContext(browser) {
+    const context = await browser.newContext();
+    const at = new Date(Date.UTC(2040, 0, 1, 12, 0, 0));
+    const t0 = Date.now();
+    const set = await travel(context, { origin, at, keyFile: process.env.KEY_FILE });
+    const page = await context.newPage();
+    await page.goto(url);
+    const elapsed = Date.now() - t0 + 1000;
+    const server = Date.parse((await page.textContent('#server')).replace(/(\.\d{3})\d{3}/, '$1'));
+    const shown = Date.parse(await page.textContent('#browser'));
+    answers++;
+    if (!set.mirrored) fail('a travel at speed 1 is not mirrored');
+    if (!(server >= at.getTime() && server <= at.getTime() + elapsed)) fail(`travelling: the server shows ${new Date(server).toISOString()}`);
+    if (!(shown >= at.getTime() && shown <= at.getTime() + elapsed)) fail(`travelling: the browser shows ${new Date(shown).toISOString()}`);
+    await returnToReal(context, { origin });
+    await page.goto(url);
+    answers++;
+    if ((await page.textContent('#source')) !== 'real') fail('after returnToReal() the page is not on the server clock');
+    await context.close();
+}
+
 (async () => {
     const browser = await launch();
     let instants = [];
     try {
         instants = await Promise.all([0, 1, 2, 3].map((i) => oneContext(browser, i)));
+        await travellingContext(browser);
         // A context of no test: the server's own clock.
         const plain = await browser.newContext();
         const page = await plain.newPage();
