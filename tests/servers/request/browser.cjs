@@ -1,11 +1,9 @@
 // Parallel browser tests against one server: four Chromium contexts at once, each frozen at an
 // instant of its own by warpkit-playwright's one call (the token as a cookie of the origin, and
 // Playwright's clock); every page, fetch() and form post of each must answer its own context's
-// instant, never another's, while the others load the server too. Run by
-// scripts/request-clock-tests.sh:
-//
-// Then a context travelling at speed 1 (server and browser from one instant), sent back to the
-// server's clock by returnToReal().
+// instant, never another's, while the others load the server too. Then a context travelling at
+// speed 1 (server and browser on from one instant), sent back to the server's clock by
+// returnToReal(). Run by scripts/request-clock-tests.sh:
 //
 //   PLAYWRIGHT_CORE=DIR CHROMIUM=PATH WARPKIT_PLAYWRIGHT=DIR KEY_FILE=FILE node browser.cjs LABEL URL [ROUNDS]
 'use strict';
