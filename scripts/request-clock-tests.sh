@@ -52,13 +52,10 @@ head -c 32 /dev/urandom > "$key" && chmod 600 "$key" || exit 1
 other_key=$key_dir/other
 head -c 32 /dev/urandom > "$other_key" && chmod 600 "$other_key" || exit 1
 
+# The modules are loaded by the servers' parents, before their workers drop to another user.
 so_82=""
 module_82() {
-    [ -n "$so_82" ] && return 0
-    local built
-    built=$("$root/scripts/build.sh" 8.2 | tail -n 1) || return 1
-    so_82=$servers_tmp/warpkit-8.2.so
-    cp "$built" "$so_82" && chmod 644 "$so_82"
+    [ -n "$so_82" ] || so_82=$("$root/scripts/build.sh" 8.2 | tail -n 1) || return 1
 }
 apache_so=""
 apache_libphp=""
