@@ -240,7 +240,7 @@ pools_leg() {
     [ "$me" -eq 0 ] && user=$'user = www-data\ngroup = www-data'
     {
         printf '[global]\npid = %s\nerror_log = %s\nlog_level = notice\ndaemonize = no\n\n' "$dir/php-fpm.pid" "$dir/php-fpm.log"
-        for p in on off rekeyed; do
+        for p in on off rekeyed short raised; do
             port[$p]=$(free_port)
             : > "$dir/$p.log"
             chmod 666 "$dir/$p.log"
@@ -248,6 +248,8 @@ pools_leg() {
             printf 'php_admin_value[error_log] = %s\n' "$dir/$p.log"
             [ "$p" != off ] || echo 'php_admin_value[warpkit.request_clock] = 0'
             [ "$p" != rekeyed ] || echo "php_admin_value[warpkit.request_clock_key] = $other_key"
+            [ "$p" != short ] || echo 'php_admin_value[warpkit.request_clock_max_lifetime] = 60'
+            [ "$p" != raised ] || echo 'php_admin_value[warpkit.request_clock_max_lifetime] = 7200'
             echo
         done
     } > "$dir/php-fpm.conf"
@@ -256,17 +258,17 @@ pools_leg() {
     servers_spawn "$name" "$dir/php-fpm.log" php-fpm8.2 -n -F "${root_flag[@]}" -y "$dir/php-fpm.conf" \
         -d "extension=$so_82" -d date.timezone=UTC -d log_errors=1 -d display_errors=0 \
         -d "warpkit.request_clock_key=$key"
-    for p in on off rekeyed; do wait_listening "$name" "${port[$p]}" || return 1; done
+    for p in on off rekeyed short raised; do wait_listening "$name" "${port[$p]}" || return 1; done
     local servers=() web
     declare -A web=()
-    for p in on off rekeyed; do
+    for p in on off rekeyed short raised; do
         web[$p]=$(free_port)
         servers+=("$(nginx_fastcgi_server "${web[$p]}" "${port[$p]}")")
     done
     mkdir -p "$dir/nginx"
     nginx_write_conf "$dir/nginx" "${servers[@]}"
     servers_spawn "$name-nginx" "$dir/nginx/nginx-error.log" nginx -p "$dir/nginx" -c "$dir/nginx/nginx.conf" -e "$dir/nginx/nginx-error.log"
-    for p in on off rekeyed; do wait_listening "$name-nginx" "${web[$p]}" || return 1; done
+    for p in on off rekeyed short raised; do wait_listening "$name-nginx" "${web[$p]}" || return 1; done
     local token answer want
     token=$(mint freeze @946684800 --host 127.0.0.1) || return 1
     for p in on off rekeyed; do
@@ -276,6 +278,13 @@ pools_leg() {
         echo "php-fpm pool $p: $answer"
         [[ $answer == $want* ]] || rc=1
     done
+    # A pool may shorten the lifetime, never lengthen it past php.ini's (3600 s here).
+    for p in short raised; do
+        answer=$(ask "${web[$p]}" -H "Warpkit-Clock: $(mint freeze @946684800 --host 127.0.0.1 --for "$([ $p = short ] && echo 120 || echo 5000)")" | source_of)
+        echo "php-fpm pool $p (a token for $([ $p = short ] && echo 120 || echo 5000) s): $answer"
+        [[ $answer == real* ]] || rc=1
+        [ "$(warned "$dir/$p.log" "expires further ahead")" -ge 1 ] || rc=1
+    done
     [ "$(warned "$dir/off.log" .)" -eq 0 ] || { echo "  the switched-off pool warned"; rc=1; }
     local n
     n=$(warned "$dir/rekeyed.log" "warpkit.request_clock_key is read once, at startup")
@@ -283,7 +292,7 @@ pools_leg() {
     [ "$n" -ge 1 ] || rc=1
     servers_stop "$name-nginx"
     servers_stop "$name"
-    outcome "php-fpm pools: php_admin_value[warpkit.request_clock]=0 switches tokens off; another key file is ignored" $rc
+    outcome "php-fpm pools: php_admin_value[warpkit.request_clock]=0 switches tokens off, the lifetime only shortens, another key file is ignored" $rc
 
     rc=0
     module_apache || { outcome "Apache virtual hosts switch request clocks off" 1; return; }
