@@ -56,11 +56,16 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/shared_file.cc
     src/native/shared_follower.cc
     src/native/shared_lease.cc
+    src/native/request_token.cc
+    src/native/request_key.cc
     src/engine/host_call.cc
     src/engine/host_classes.cc
     src/engine/installed_instants.cc
+    src/engine/hmac.cc
+    src/engine/request_headers.cc
     src/clock/real_clock.cc
     src/clock/shared_clock.cc
+    src/clock/request_clock.cc
     src/clock/mock_clock.cc
     src/clock/hrtime.cc
     src/clock/request_time.cc

@@ -112,8 +112,11 @@ function warpkit_run_frozen(mixed $timestamp, callable $block): mixed {}
 /** Runs $block with the clock travelling from an instant (int|DateTimeInterface), then puts the clock back as it was; $block's result; false, with a warning, for another instant. */
 function warpkit_run_travelling(mixed $timestamp, callable $block): mixed {}
 
-/** The clock's state: mode ("real", "frozen" or "travelling"), timestamp, microseconds, speed and tick. */
+/** The clock's state: mode ("real", "frozen" or "travelling"), timestamp, microseconds, speed, tick, and source ("own", "token", "shared" or "real": where now comes from). */
 function warpkit_state(): array {}
+
+/** The request clock token the request runs on (a header's value, to forward to the services it calls), or null. */
+function warpkit_request_clock_token(): ?string {}
 
 /** Runs the clock at a fractional speed (0.5 is half speed, 0 stands still) from the instant it shows; false, with a warning, for a negative or infinite speed. */
 function warpkit_speed(float $speed): bool {}
@@ -184,10 +187,16 @@ class Warpkit
     public static function runTravelling(mixed $timestamp, callable $block): mixed {}
 
     /**
-     * The clock's state: mode ("real", "frozen" or "travelling"), timestamp, microseconds, speed and tick.
+     * The clock's state: mode ("real", "frozen" or "travelling"), timestamp, microseconds, speed, tick, and source ("own", "token", "shared" or "real": where now comes from).
      * @alias warpkit_state
      */
     public static function state(): array {}
+
+    /**
+     * The request clock token the request runs on (a header's value, to forward to the services it calls), or null.
+     * @alias warpkit_request_clock_token
+     */
+    public static function requestClockToken(): ?string {}
 
     /**
      * Runs the clock at a fractional speed (0.5 is half speed, 0 stands still) from the instant it shows; false, with a warning, for a negative or infinite speed.

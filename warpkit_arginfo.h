@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 7f6dfbb1139a252d430ddc874757aab6904c6989 */
+ * Stub hash: 822bddde3ffb79728b7b04c908b903bfaef6daf7 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_freeze, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_INFO(0, timestamp)
@@ -109,6 +109,9 @@ ZEND_END_ARG_INFO()
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_state, 0, 0, IS_ARRAY, 0)
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_request_clock_token, 0, 0, IS_STRING, 1)
+ZEND_END_ARG_INFO()
+
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_warpkit_speed, 0, 1, _IS_BOOL, 0)
 	ZEND_ARG_TYPE_INFO(0, speed, IS_DOUBLE, 0)
 ZEND_END_ARG_INFO()
@@ -157,6 +160,8 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_class_Warpkit_state arginfo_warpkit_state
 
+#define arginfo_class_Warpkit_requestClockToken arginfo_warpkit_request_clock_token
+
 #define arginfo_class_Warpkit_speed arginfo_warpkit_speed
 
 #define arginfo_class_Warpkit_tick arginfo_warpkit_tick
@@ -198,6 +203,7 @@ ZEND_FUNCTION(warpkit_shift);
 ZEND_FUNCTION(warpkit_run_frozen);
 ZEND_FUNCTION(warpkit_run_travelling);
 ZEND_FUNCTION(warpkit_state);
+ZEND_FUNCTION(warpkit_request_clock_token);
 ZEND_FUNCTION(warpkit_speed);
 ZEND_FUNCTION(warpkit_tick);
 ZEND_FUNCTION(warpkit_shared_freeze);
@@ -234,6 +240,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(warpkit_run_frozen, arginfo_warpkit_run_frozen)
 	ZEND_FE(warpkit_run_travelling, arginfo_warpkit_run_travelling)
 	ZEND_FE(warpkit_state, arginfo_warpkit_state)
+	ZEND_FE(warpkit_request_clock_token, arginfo_warpkit_request_clock_token)
 	ZEND_FE(warpkit_speed, arginfo_warpkit_speed)
 	ZEND_FE(warpkit_tick, arginfo_warpkit_tick)
 	ZEND_FE(warpkit_shared_freeze, arginfo_warpkit_shared_freeze)
@@ -254,6 +261,7 @@ static const zend_function_entry class_Warpkit_methods[] = {
 	ZEND_ME_MAPPING(runFrozen, warpkit_run_frozen, arginfo_class_Warpkit_runFrozen, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(runTravelling, warpkit_run_travelling, arginfo_class_Warpkit_runTravelling, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(state, warpkit_state, arginfo_class_Warpkit_state, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
+	ZEND_ME_MAPPING(requestClockToken, warpkit_request_clock_token, arginfo_class_Warpkit_requestClockToken, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(speed, warpkit_speed, arginfo_class_Warpkit_speed, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(tick, warpkit_tick, arginfo_class_Warpkit_tick, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)
 	ZEND_ME_MAPPING(sharedFreeze, warpkit_shared_freeze, arginfo_class_Warpkit_sharedFreeze, ZEND_ACC_PUBLIC|ZEND_ACC_STATIC)

@@ -7,12 +7,14 @@
  * no scan folder) and runs SCRIPT in the request php_embed_init starts, as a warm-up. Then prints
  * "ready" and, for every line it reads, runs REQUESTS requests, each php_request_startup(),
  * php_execute_script() of SCRIPT and php_request_shutdown(), and prints their microseconds per
- * request. Stops the engine at the end of its input.
+ * request. Stops the engine at the end of its input. With WARPKIT_BENCH_TOKEN set, every request
+ * carries it as its Warpkit-Clock header (and Host 127.0.0.1): the cost of a request clock token.
  */
 #include <sapi/embed/php_embed.h>
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 static double now_us(void)
@@ -38,6 +40,22 @@ static int run_script(const char *script)
 	return ok;
 }
 
+/* The request's CGI variables, as a web server passes them: a token and its host. */
+#if PHP_VERSION_ID >= 80000
+static char *bench_getenv(const char *name, size_t length)
+#else
+static char *bench_getenv(char *name, size_t length)
+#endif
+{
+	if (length == sizeof "HTTP_WARPKIT_CLOCK" - 1 && memcmp(name, "HTTP_WARPKIT_CLOCK", length) == 0) {
+		return getenv("WARPKIT_BENCH_TOKEN");
+	}
+	if (length == sizeof "HTTP_HOST" - 1 && memcmp(name, "HTTP_HOST", length) == 0) {
+		return (char *) "127.0.0.1";
+	}
+	return NULL;
+}
+
 int main(int argc, char **argv)
 {
 	if (argc != 4) {
@@ -48,6 +66,9 @@ int main(int argc, char **argv)
 	long requests = atol(argv[3]);
 	php_embed_module.php_ini_path_override = argv[1];
 	php_embed_module.php_ini_ignore = 1;
+	if (getenv("WARPKIT_BENCH_TOKEN")) {
+		php_embed_module.getenv = bench_getenv;
+	}
 	char *embed_argv[] = {argv[0], NULL};
 	if (php_embed_init(1, embed_argv) == FAILURE) {
 		fprintf(stderr, "empty_request: the engine did not start\n");

@@ -353,12 +353,12 @@ function run(string $dir, int $rounds, int $passes, int $request_batches, string
             stop($workers[$column]);
         }
         if (is_file("$dir/request.cmd.host")) {
-            $kinds = ['host', 'module'];
+            $kinds = is_file("$dir/request.cmd.token") ? ['host', 'module', 'token'] : ['host', 'module'];
             $programs = [];
             foreach ($kinds as $kind) {
                 $programs[$kind] = start("$dir/request.cmd.$kind", $cpu);
             }
-            $us = ['host' => INF, 'module' => INF];
+            $us = array_fill_keys($kinds, INF);
             $raw = '';
             for ($b = 0; $b < $request_batches; $b++) {
                 foreach ($b % 2 ? array_reverse($kinds) : $kinds as $kind) {
@@ -582,6 +582,11 @@ function table(string $dir, string $host_label): void
             $how, $n, $rounds);
         printf("  host alone %.2f | module loaded %.2f | difference %+.2f%s | target <= +%.2f\n",
             $host, $module, $delta, $miss ? '*' : '', REQUEST_TARGET_US);
+        $token = token_figures($dir);
+        if ($token) {
+            printf("  carrying a request clock token (verified, the request on its frozen clock) %.2f |"
+                . " difference to the module without one %+.2f\n", $token[0], $token[1]);
+        }
     } else {
         $why = @file_get_contents("$dir/request.unavailable");
         printf("empty request: not measured on this host%s\n", $why ? ' (' . trim($why) . ')' : '');
@@ -611,21 +616,37 @@ function request_figures(string $dir): ?array
     if (!isset($host['us'], $module['us'])) {
         return null;
     }
+    return [$host['us'], $module['us'], median(paired_deltas($dir, 'module', 'host')), (int) $host['n'], $host['how'],
+        count(read_rounds($dir, 'request.host'))];
+}
+
+// [token µs, paired difference to the module alone µs], or null where it was not timed.
+function token_figures(string $dir): ?array
+{
+    $token = best_of(read_rounds($dir, 'request.token'));
+    if (!isset($token['us'])) {
+        return null;
+    }
+    return [$token['us'], median(paired_deltas($dir, 'token', 'module'))];
+}
+
+// The differences $a - $b of the empty-request batches run side by side, over every round.
+function paired_deltas(string $dir, string $a, string $b): array
+{
     $deltas = [];
     foreach (glob("$dir/request_batches.*") as $file) {
         $us = [];
         foreach (file($file, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES) as $line) {
-            [$b, $kind, $value] = explode("\t", $line);
-            $us[(int) $b][$kind] = (float) $value;
+            [$batch, $kind, $value] = explode("\t", $line);
+            $us[(int) $batch][$kind] = (float) $value;
         }
         foreach ($us as $pair) {
-            if (isset($pair['host'], $pair['module'])) {
-                $deltas[] = $pair['module'] - $pair['host'];
+            if (isset($pair[$a], $pair[$b])) {
+                $deltas[] = $pair[$a] - $pair[$b];
             }
         }
     }
-    return [$host['us'], $module['us'], median($deltas), (int) $host['n'], $host['how'],
-        count(read_rounds($dir, 'request.host'))];
+    return $deltas;
 }
 
 $mode = $argv[1] ?? '';

@@ -191,6 +191,17 @@ if [ -n "$embed" ]; then
   for kind in host module; do
     args_file "$work/request.cmd.$kind" "${pin[@]}" "$embed" "$work/$kind.ini" "$work/empty.php" "$requests"
   done
+  # The same empty request carrying a request clock token: a key in a folder the module trusts
+  # (not under /tmp), the token minted by bin/warpkit-clock (PHP 8).
+  key_dir=$( (mkdir -p /run/warpkit-bench 2>/dev/null && echo /run/warpkit-bench) || echo "$HOME/.cache/warpkit-bench")
+  mkdir -p "$key_dir" && chmod 755 "$key_dir"
+  [ -s "$key_dir/request-clock.key" ] || { head -c 32 /dev/urandom > "$key_dir/request-clock.key"; }
+  chmod 600 "$key_dir/request-clock.key"
+  minter=$(command -v php8.2 || echo "$php")
+  if token=$(PHP="$minter -n" "$root/bin/warpkit-clock" token freeze @1330837567 --host 127.0.0.1 --for 1h --key "$key_dir/request-clock.key" 2>/dev/null); then
+    printf 'warpkit.request_clock_key=%s\n' "$key_dir/request-clock.key" | cat "$work/module.ini" - > "$work/token.ini"
+    args_file "$work/request.cmd.token" env "WARPKIT_BENCH_TOKEN=$token" "${pin[@]}" "$embed" "$work/token.ini" "$work/empty.php" "$requests"
+  fi
 else
   mkdir -p "$work/results"
   echo "$request_note" > "$work/results/request.unavailable"

@@ -362,21 +362,6 @@ cli_leg() {
     return $rc
 }
 
-# Chromium and Node.js from Debian, playwright-core from the npm registry into the cache folder.
-browser_setup() {
-    apt_install chromium || return 1
-    command -v node > /dev/null || apt_install nodejs || return 1
-    command -v npm > /dev/null || apt_install npm || return 1
-    local pkg=$node_dir/node_modules/playwright-core/package.json
-    if [ ! -f "$pkg" ] || ! grep -q "\"version\": \"$playwright_version\"" "$pkg"; then
-        echo "installing playwright-core@$playwright_version into $node_dir"
-        mkdir -p "$node_dir"
-        # It downloads no browser at install (playwright-core has no install script that does).
-        (cd "$node_dir" && npm install --no-audit --no-fund --no-save --loglevel=error \
-            --prefix "$node_dir" "playwright-core@$playwright_version") || return 1
-    fi
-}
-
 browser_leg() {
     local label=browser name=browser-$RANDOM
     browser_setup || return 1

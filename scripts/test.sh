@@ -178,6 +178,8 @@ note "shared clock: php-fpm (plain, JIT), Apache's threaded mod_php, php -S, a C
 stage "shared clock with the real components" scripts/shared-clock-tests.sh
 note "shared clock where users deploy it: two php-fpm pools, two Apache vhosts, requests that plant files, a held lock, runs that die"
 stage "shared clock deployed (pools, vhosts, trust, expiry)" scripts/shared-deploy-tests.sh
+note "request clocks: four Chromium contexts at once against php-fpm + nginx and Apache's threaded mod_php, hostile tokens, pools and vhosts that switch them off, a chain of services"
+stage "request clocks with the real components" scripts/request-clock-tests.sh
 
 # phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
 run_root_phpt() {

@@ -129,6 +129,17 @@ trait ClockTestHooks
     }
 
     /** The clock the code under test sees, as an object to give to it. */
+    /**
+     * A request clock token (docs/request-clock.md) for requests to $host: frozen at $at (speed 0),
+     * or travelling from it at $speed, in force for $for seconds. Send it as the Warpkit-Clock
+     * header (RequestClock::HEADER) or the warpkit_clock cookie; $keyFile defaults to the
+     * warpkit.request_clock_key setting, else $WARPKIT_REQUEST_CLOCK_KEY.
+     */
+    protected function requestClockToken(string $host, int|float|string|\DateTimeInterface $at, int|float $speed = 0, int $for = 600, ?string $keyFile = null): string
+    {
+        return RequestClock::mint(RequestClock::key($keyFile ?? RequestClock::keyFile()), $at, $speed, $host, $for);
+    }
+
     protected function clock(): Clock
     {
         return new Clock();

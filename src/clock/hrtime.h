@@ -6,7 +6,7 @@
 // (docs/time-that-passes.md).
 #pragma once
 
-#include "src/clock/shared_clock.h"
+#include "src/clock/request_clock.h"
 #include "src/engine/globals.h"
 
 namespace warpkit {
@@ -23,10 +23,11 @@ void hrtime_clock_will_move() noexcept;
 void hrtime_clock_moved() noexcept;
 
 // With "warpkit.mock_sleep" on, hrtime() follows a mocked shared clock, which may move at any time:
-// it is then watched on every call, so that it goes on from the value it showed.
+// it is then watched on every call, so that it goes on from the value it showed. A token's clock
+// stands in for it and does not move.
 inline bool hrtime_watches_shared() noexcept
 {
-    return following_shared_file() && WARPKIT_G(mock_sleep);
+    return following_shared_file() && WARPKIT_G(mock_sleep) && !has_request_clock();
 }
 // A follower's request starts: hrtime() starts from the host's, on whatever the shared clock shows.
 void hrtime_request_start() noexcept;

@@ -19,7 +19,7 @@ TimeValue mock_instant(const TimeValue &now) noexcept
 {
     const ClockState &clock = WARPKIT_G(clock);
     if (clock.mode == MODE_REAL) {
-        return shared_instant_at(now);
+        return base_instant_at(now);
     }
     return clock_instant(clock, now);
 }
@@ -33,7 +33,7 @@ TimeValue mock_now() noexcept
         case MODE_TRAVELLING:
             return clock_instant(clock, read_real_clock());
         default:
-            return shared_now();
+            return base_now();
     }
 }
 
@@ -43,6 +43,10 @@ ClockSource answering_clock(ClockState *out) noexcept
     if (clock.mode != MODE_REAL) {
         *out = clock;
         return SOURCE_OWN;
+    }
+    if (has_request_clock()) {
+        *out = WARPKIT_G(request_clock_state);
+        return SOURCE_TOKEN;
     }
     if (shared_mocked_state(out)) {
         return SOURCE_SHARED;
@@ -57,7 +61,9 @@ void pass_mocked_time(ClockSource source, const TimeValue &by) noexcept
         case SOURCE_OWN:
             WARPKIT_G(clock).instant = timeval_add(WARPKIT_G(clock).instant, by);
             break;
+        case SOURCE_TOKEN:
         case SOURCE_SHARED:
+            // The base clock moves for this request alone, by its offset.
             WARPKIT_G(shared_offset) = timeval_add(WARPKIT_G(shared_offset), by);
             break;
         case SOURCE_REAL:

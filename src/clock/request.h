@@ -4,8 +4,8 @@
 
 namespace warpkit {
 
-// A follower's request starts on the shared clock: hrtime() from the host's, REQUEST_TIME at the
-// shared instant.
+// A request with a token starts on the token's clock, a follower's on the shared clock: hrtime()
+// from the host's, REQUEST_TIME at the base clock's instant.
 void clock_request_start() noexcept;
 // Whatever ended the request, its own clock goes back to real, at speed 1 and without a tick, and
 // REQUEST_TIME to what it started with.

@@ -170,7 +170,7 @@ WARPKIT_FUNCTION(warpkit_state)
     }
     const TimeValue now = mock_now();
     const ClockState &clock = WARPKIT_G(clock);
-    array_init_size(return_value, 5);
+    array_init_size(return_value, 6);
     add_assoc_string(return_value, "mode", const_cast<char *>(mode_name(clock.mode)));
     add_assoc_long(return_value, "timestamp", static_cast<zend_long>(now.sec));
     add_assoc_long(return_value, "microseconds", static_cast<zend_long>(now.usec));
@@ -179,6 +179,21 @@ WARPKIT_FUNCTION(warpkit_state)
     add_assoc_double(return_value, "speed",
                      static_cast<double>(clock.speed.num) / static_cast<double>(clock.speed.den));
     add_assoc_double(return_value, "tick", static_cast<double>(clock.tick_usec) / 1e6);
+    // Which clock "now" comes from: the request's own, its token's, the shared one, or real.
+    ClockState answering;
+    add_assoc_string(return_value, "source",
+                     const_cast<char *>(source_name(answering_clock(&answering))));
+}
+
+WARPKIT_FUNCTION(warpkit_request_clock_token)
+{
+    if (zend_parse_parameters_none() == FAILURE) {
+        return;
+    }
+    if (const char *token = request_clock_token()) {
+        RETURN_STRING(token);
+    }
+    RETURN_NULL();
 }
 
 WARPKIT_FUNCTION(warpkit_time)

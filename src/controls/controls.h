@@ -16,6 +16,9 @@ ZEND_FUNCTION(warpkit_return);
 ZEND_FUNCTION(warpkit_state);
 ZEND_FUNCTION(warpkit_time);
 
+// The token of the request clock the request runs on (clock_controls.cc).
+ZEND_FUNCTION(warpkit_request_clock_token);
+
 // Running a callable on a frozen or travelling clock (blocks.cc).
 ZEND_FUNCTION(warpkit_run_frozen);
 ZEND_FUNCTION(warpkit_run_travelling);

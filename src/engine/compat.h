@@ -51,8 +51,8 @@ inline void call_method(zval *object, zend_class_entry *ce, const char *name, si
 
 // A function-list entry built at run time, for records whose handler is only known then.
 inline zend_function_entry function_entry(const char *name, zif_handler handler,
-                                          const zend_internal_arg_info *arg_info,
-                                          uint32_t num_args, uint32_t flags) noexcept
+                                          const zend_internal_arg_info *arg_info, uint32_t num_args,
+                                          uint32_t flags) noexcept
 {
     zend_function_entry entry{};
     entry.fname = name;
@@ -68,10 +68,10 @@ inline zend_function_entry function_entry(const char *name, zif_handler handler,
 inline bool add_methods(zend_class_entry *ce, const zend_function_entry *entries) noexcept
 {
 #if PHP_VERSION_ID < 80000
-    zend_function *const slots[] = {ce->constructor, ce->destructor, ce->clone, ce->__call,
-                                    ce->__callstatic, ce->__tostring, ce->__get, ce->__set,
-                                    ce->__unset, ce->__isset, ce->__debugInfo, ce->serialize_func,
-                                    ce->unserialize_func};
+    zend_function *const slots[] = {
+        ce->constructor, ce->destructor,     ce->clone,           ce->__call,  ce->__callstatic,
+        ce->__tostring,  ce->__get,          ce->__set,           ce->__unset, ce->__isset,
+        ce->__debugInfo, ce->serialize_func, ce->unserialize_func};
 #endif
     const bool added =
         zend_register_functions(ce, entries, &ce->function_table, MODULE_PERSISTENT) == SUCCESS;
@@ -230,7 +230,8 @@ inline void adopt_host_types(zend_function *own, const zend_function *host) noex
         return;
     }
     const uint32_t count = h.num_args + 1 + ((h.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
-    auto *info = static_cast<zend_internal_arg_info *>(malloc(count * sizeof(zend_internal_arg_info)));
+    auto *info =
+        static_cast<zend_internal_arg_info *>(malloc(count * sizeof(zend_internal_arg_info)));
     if (!info) {
         return;
     }
@@ -254,6 +255,40 @@ inline void build_server_array() noexcept
     zend_is_auto_global_str(name, sizeof name - 1);
 }
 
+// PHP's own SHA-256 (ext/hash, always built): its operations, and a context started on them.
+inline const php_hash_ops *sha256_ops() noexcept
+{
+#if PHP_VERSION_ID >= 80000
+    zend_string *name = zend_string_init("sha256", 6, 1);
+    const php_hash_ops *ops = php_hash_fetch_ops(name);
+    zend_string_release(name);
+    return ops;
+#else
+    return php_hash_fetch_ops("sha256", 6);
+#endif
+}
+inline void hash_init(const php_hash_ops *ops, void *context) noexcept
+{
+#if PHP_VERSION_ID >= 80100
+    ops->hash_init(context, nullptr);
+#else
+    ops->hash_init(context);
+#endif
+}
+
+// A CGI variable of the request through the server's own lookup; null where it has none.
+inline const char *sapi_variable(const char *name, size_t length) noexcept
+{
+    if (!sapi_module.getenv) {
+        return nullptr;
+    }
+#if PHP_VERSION_ID >= 80000
+    return sapi_module.getenv(name, length);
+#else
+    return sapi_module.getenv(const_cast<char *>(name), length);
+#endif
+}
+
 // The setting that disables host functions, as the engine reads it at startup.
 inline const char *disabled_functions() noexcept
 {
@@ -271,7 +306,10 @@ using fiber_swap_fn = void (*)(void **stopping, void **running) noexcept;
 namespace fiber_detail {
 inline int slot = -1;
 inline fiber_swap_fn swap = nullptr;
-inline void initialized(zend_fiber_context *context) { context->reserved[slot] = nullptr; }
+inline void initialized(zend_fiber_context *context)
+{
+    context->reserved[slot] = nullptr;
+}
 inline void switched(zend_fiber_context *from, zend_fiber_context *to)
 {
     swap(&from->reserved[slot], &to->reserved[slot]);
@@ -301,10 +339,12 @@ inline bool keep_per_fiber(fiber_swap_fn swap) noexcept
 // when the report bails out. The arguments of the callback differ per version.
 namespace error_detail {
 #if PHP_VERSION_ID >= 80100
-#define WARPKIT_ERROR_CB_PARAMS int type, zend_string *file, const uint32_t line, zend_string *message
+#define WARPKIT_ERROR_CB_PARAMS \
+    int type, zend_string *file, const uint32_t line, zend_string *message
 #define WARPKIT_ERROR_CB_ARGS type, file, line, message
 #elif PHP_VERSION_ID >= 80000
-#define WARPKIT_ERROR_CB_PARAMS int type, const char *file, const uint32_t line, zend_string *message
+#define WARPKIT_ERROR_CB_PARAMS \
+    int type, const char *file, const uint32_t line, zend_string *message
 #define WARPKIT_ERROR_CB_ARGS type, file, line, message
 #else
 #define WARPKIT_ERROR_CB_PARAMS \
@@ -321,10 +361,12 @@ inline void wrapped(WARPKIT_ERROR_CB_PARAMS)
     void *const token = enter();
     zend_try {
         next(WARPKIT_ERROR_CB_ARGS);
-    } zend_catch {
+    }
+    zend_catch {
         leave(token);
         zend_bailout();
-    } zend_end_try();
+    }
+    zend_end_try();
     leave(token);
 }
 #undef WARPKIT_ERROR_CB_PARAMS

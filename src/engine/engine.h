@@ -24,6 +24,7 @@ extern "C" {
 #include "SAPI.h"
 #include "ext/standard/info.h"
 #include "ext/date/php_date.h"
+#include "ext/hash/php_hash.h"
 #include "Zend/zend_exceptions.h"
 #include "Zend/zend_interfaces.h"
 #include "main/fopen_wrappers.h"

@@ -6,6 +6,7 @@
 
 #include "src/engine/engine.h"
 #include "src/native/clock_state.h"
+#include "src/native/request_token.h"
 #include "src/native/shared_file.h"
 
 namespace warpkit {
@@ -74,6 +75,15 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // answer from it (the copy's versions are even only: the odd default matches none).
     uint64_t shared_seen_version = UINT64_MAX;
     warpkit::ClockState shared_seen_state;
+
+    // Request clocks (docs/request-clock.md). Settings, fixed at system level; a pool or a
+    // virtual host can only switch them off:
+    char *request_clock_key = nullptr;            // "warpkit.request_clock_key", read at startup
+    warpkit_ini_bool request_clock = 1;           // "warpkit.request_clock"
+    zend_long request_clock_max_lifetime = 3600;  // "warpkit.request_clock_max_lifetime"
+    // The clock the request's token states (real without one), and the token.
+    warpkit::ClockState request_clock_state;
+    char request_token[warpkit::kTokenMax + 1] = "";
 ZEND_END_MODULE_GLOBALS(warpkit)
 
 ZEND_EXTERN_MODULE_GLOBALS(warpkit)

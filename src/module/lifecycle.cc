@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/clock/request.h"
+#include "src/clock/request_clock.h"
 #include "src/clock/shared_clock.h"
 #include "src/clock/shared_moves.h"
 #include "src/engine/host_call.h"
@@ -39,6 +40,7 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
                     "a mocked call may see the wrong clock.");
     }
     shared_clock_startup();
+    request_clock_startup();
     return SUCCESS;
 }
 
@@ -47,6 +49,7 @@ warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
     (void)type;
     stop_keeping_installed_instants();
     shared_clock_shutdown();
+    request_clock_shutdown();
     undo_substitution();
     unregister_settings(module_number);
     return SUCCESS;
@@ -143,6 +146,7 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
         php_info_print_table_end();
     });
     shared_clock_info();
+    request_clock_info();
     display_ini_entries(zend_module);
 }
 

@@ -41,6 +41,12 @@ STD_PHP_INI_BOOLEAN("warpkit.shared_clock_control", "0", PHP_INI_SYSTEM, OnUpdat
                     shared_clock_control, zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.shared_clock_header", "0", PHP_INI_SYSTEM, OnUpdateBool,
                     shared_clock_header, zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_ENTRY("warpkit.request_clock_key", "", PHP_INI_SYSTEM, OnUpdateString,
+                  request_clock_key, zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_BOOLEAN("warpkit.request_clock", "1", PHP_INI_SYSTEM, OnUpdateBool, request_clock,
+                    zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_ENTRY("warpkit.request_clock_max_lifetime", "3600", PHP_INI_SYSTEM, OnUpdateLong,
+                  request_clock_max_lifetime, zend_warpkit_globals, warpkit_globals)
 PHP_INI_END()
 
 }  // namespace

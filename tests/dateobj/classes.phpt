@@ -67,7 +67,7 @@ int(0)
 bool(true)
 bool(true)
 bool(true)
-Warpkit: parent false, internal true, final false, methods static freeze static travel static scale static return static shift static runFrozen static runTravelling static state static speed static tick static sharedFreeze static sharedTravel static sharedScale static sharedReturn static sharedState
+Warpkit: parent false, internal true, final false, methods static freeze static travel static scale static return static shift static runFrozen static runTravelling static state static requestClockToken static speed static tick static sharedFreeze static sharedTravel static sharedScale static sharedReturn static sharedState
 WarpkitDateTime: parent 'DateTime', internal true, final false, methods 
 WarpkitOrigDateTime: parent 'DateTime', internal true, final false, methods 
 WarpkitDateTimeImmutable: parent 'DateTimeImmutable', internal true, final false, methods 

@@ -10,11 +10,14 @@
 #                                 (FPM_USER=NAME, as root: the workers run as that user, not root)
 #   nginx_start NAME FPM_PORT     nginx in front of it; sets NGINX_PORT
 #   apache_start NAME LIBPHP [INI-LINE]...   apache2 with the event MPM, 16 threads a child; sets
-#                                 APACHE_PORT
+#                                 APACHE_PORT (APACHE_VHOSTS=TEXT: virtual hosts, @PORT@ standing
+#                                 for its port, added to its configuration)
 #   servers_stop NAME             stops one of them (by the id it was started with)
 #   fpm_master NAME, server_log NAME    the master's pid, the server's log file
 #   SERVER_CPUS=LIST              (set before a start) runs that server on those CPUs only
 #   load_client                   builds the load client (tests/servers/loadclient.c); prints its path
+#   browser_setup                 Debian's chromium, nodejs and npm, and playwright-core
+#                                 $playwright_version into $node_dir; on failure, prints what is missing
 #
 # Every server listens on 127.0.0.1 only, on a port found free at run time.
 
@@ -196,6 +199,8 @@ nginx_fastcgi_server() {
             fastcgi_param SCRIPT_NAME \$fastcgi_script_name;
             fastcgi_param QUERY_STRING \$query_string;
             fastcgi_param REQUEST_METHOD \$request_method;
+            fastcgi_param CONTENT_TYPE \$content_type;
+            fastcgi_param CONTENT_LENGTH \$content_length;
             fastcgi_param REQUEST_URI \$request_uri;
             fastcgi_param DOCUMENT_ROOT \$document_root;
             fastcgi_param SERVER_PROTOCOL \$server_protocol;
@@ -299,6 +304,7 @@ DocumentRoot $servers_tmp/www
 <FilesMatch "\.php\$">
     SetHandler application/x-httpd-php
 </FilesMatch>
+${APACHE_VHOSTS:+${APACHE_VHOSTS//@PORT@/$APACHE_PORT}}
 EOF
     servers_spawn "$name" "$dir/apache-error.log" apache2 -d "$dir" -f "$dir/httpd.conf" -DFOREGROUND
     wait_listening "$name" "$APACHE_PORT"
@@ -314,4 +320,19 @@ load_client() {
         cc -O2 -Wall -Wextra -Werror -o "$bin" "$servers_dir/loadclient.c" || return 1
     fi
     echo "$bin"
+}
+
+browser_setup() {
+    apt_install chromium > /dev/null 2>&1 || { echo "no chromium (apt could not install it)"; return 1; }
+    command -v node > /dev/null || apt_install nodejs > /dev/null 2>&1 || { echo "no nodejs"; return 1; }
+    command -v npm > /dev/null || apt_install npm > /dev/null 2>&1 || { echo "no npm"; return 1; }
+    local pkg=$node_dir/node_modules/playwright-core/package.json
+    if [ ! -f "$pkg" ] || ! grep -q "\"version\": \"$playwright_version\"" "$pkg"; then
+        echo "installing playwright-core@$playwright_version into $node_dir" >&2
+        mkdir -p "$node_dir"
+        # It downloads no browser at install (playwright-core has no install script that does).
+        (cd "$node_dir" && npm install --no-audit --no-fund --no-save --loglevel=error \
+            --prefix "$node_dir" "playwright-core@$playwright_version" >&2) ||
+            { echo "npm could not install playwright-core@$playwright_version"; return 1; }
+    fi
 }

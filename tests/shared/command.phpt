@@ -64,7 +64,7 @@ freeze @0 => 1: warpkit-clock: No shared clock file: name the file, or set warpk
 --file clock return => 1: warpkit-clock: The shared clock file DIR/clock is writable by group or others: chmod go-w DIR/clock; it is left as it is
 --file clock freeze yesterday-ish => 2: warpkit-clock: not an instant: yesterday-ish
 --file clock scale -1 => 2: warpkit-clock: not a factor (a finite number >= 0): -1
---file clock thaw => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json]
+--file clock thaw => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json] | token ... (warpkit-clock token for its usage)
   INSTANT: @seconds[.micro], or a date text as new DateTimeImmutable() reads it (a relative one from the shared clock's instant)
   K: a number >= 0 (0.5: half speed)
   DURATION: seconds (90) or a number with s, m, h or d (30m); the clock is real again after it

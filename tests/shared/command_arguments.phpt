@@ -68,15 +68,15 @@ var_dump(file_exists("/$probe"));
 --file DIR/clock freeze @0 --for 'm' => 2: warpkit-clock: not a duration (seconds, or a number with s, m, h or d: 90, 30m): m
 --file DIR/clock freeze @0 --for '1.5.2h' => 2: warpkit-clock: not a duration (seconds, or a number with s, m, h or d: 90, 30m): 1.5.2h
 --file DIR/clock scale 2 --for=0 => 2: warpkit-clock: a duration must be longer than 0: 0
---file DIR/clock return --for 30m => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json]
+--file DIR/clock return --for 30m => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json] | token ... (warpkit-clock token for its usage)
   INSTANT: @seconds[.micro], or a date text as new DateTimeImmutable() reads it (a relative one from the shared clock's instant)
   K: a number >= 0 (0.5: half speed)
   DURATION: seconds (90) or a number with s, m, h or d (30m); the clock is real again after it
---file DIR/clock show --for 30m => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json]
+--file DIR/clock show --for 30m => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json] | token ... (warpkit-clock token for its usage)
   INSTANT: @seconds[.micro], or a date text as new DateTimeImmutable() reads it (a relative one from the shared clock's instant)
   K: a number >= 0 (0.5: half speed)
   DURATION: seconds (90) or a number with s, m, h or d (30m); the clock is real again after it
---file DIR/clock freeze --for 30m => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json]
+--file DIR/clock freeze --for 30m => 2: warpkit-clock: usage: warpkit-clock [--file FILE] freeze INSTANT [--for DURATION] | travel INSTANT [--for DURATION] | scale K [--for DURATION] | return | show [--json] | token ... (warpkit-clock token for its usage)
   INSTANT: @seconds[.micro], or a date text as new DateTimeImmutable() reads it (a relative one from the shared clock's instant)
   K: a number >= 0 (0.5: half speed)
   DURATION: seconds (90) or a number with s, m, h or d (30m); the clock is real again after it

@@ -11,7 +11,7 @@
 'use strict';
 
 const { execFileSync } = require('child_process');
-const { chromium } = require(process.env.PLAYWRIGHT_CORE);
+const launch = require('../chromium.cjs');
 
 const url = process.argv[2];
 let failures = 0;
@@ -36,14 +36,7 @@ async function shown(page) {
 }
 
 (async () => {
-    const browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM,
-        headless: true,
-        // Chromium's sandbox cannot run as root; anyone else keeps it.
-        chromiumSandbox: process.getuid() !== 0,
-        args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-               '--disable-component-update', '--disable-sync'],
-    });
+    const browser = await launch();
     try {
         const page = await browser.newPage();
         await page.goto(url);
