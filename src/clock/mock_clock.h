@@ -63,7 +63,8 @@ inline const char *source_name(ClockSource source) noexcept
 }
 
 // Mocked time passed on that clock beyond its own running (a sleep, a wait that timed out): it
-// moves on by `by`. A base clock (a token's, the shared one) moves for this request alone, by its offset.
+// moves on by `by`. A base clock (a token's, the shared one) moves for this request alone, by its
+// offset.
 void pass_mocked_time(ClockSource source, const TimeValue &by) noexcept;
 
 // After a reader answered from the mock clock: a frozen clock with a tick moves on by it.
