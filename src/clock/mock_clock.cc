@@ -24,17 +24,37 @@ TimeValue mock_instant(const TimeValue &now) noexcept
     return clock_instant(clock, now);
 }
 
-TimeValue mock_now() noexcept
+namespace {
+
+// The real instant a whole-second reader works from. Right after a travel the coarse clock may
+// still trail the fine reading the travel began at: the origin, then.
+TimeValue real_now_for_seconds(const ClockState &state) noexcept
+{
+    if (!coarse_clock_sound(state.speed)) {
+        return read_real_clock();
+    }
+    const TimeValue now = read_coarse_clock();
+    return now < state.origin ? state.origin : now;
+}
+
+}  // namespace
+
+TimeValue mock_now_for_seconds() noexcept
 {
     const ClockState &clock = WARPKIT_G(clock);
     switch (clock.mode) {
         case MODE_FROZEN:
             return clock.instant;
         case MODE_TRAVELLING:
-            return clock_instant(clock, read_real_clock());
+            return clock_instant(clock, real_now_for_seconds(clock));
         default:
-            return shared_now();
+            break;
     }
+    if (shared_seen_mode() == MODE_TRAVELLING) {
+        const ClockState &shared = WARPKIT_G(shared_seen_state);
+        return with_shared_offset(clock_instant(shared, real_now_for_seconds(shared)));
+    }
+    return shared_now();
 }
 
 }  // namespace warpkit
