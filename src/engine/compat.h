@@ -35,6 +35,19 @@ using warpkit_ini_bool = zend_bool;
 #define WARPKIT_ARGINFO_HEADER "warpkit_legacy_arginfo.h"
 #endif
 
+// The module's copy of the engine's per-thread pointer, which every access to the engine's and the
+// module's globals starts from on thread-safe engines: with the C library's dynamic linker in its
+// static block (initial-exec), as the engine keeps its own from 8.3 on, one load to reach.
+#if defined(ZTS) && defined(ZEND_ENABLE_STATIC_TSRMLS_CACHE) && defined(__GLIBC__)
+#define WARPKIT_TSRMLS_CACHE_EXTERN() \
+    extern TSRM_TLS void *TSRMLS_CACHE __attribute__((tls_model("initial-exec")));
+#define WARPKIT_TSRMLS_CACHE_DEFINE() \
+    TSRM_TLS void *TSRMLS_CACHE __attribute__((tls_model("initial-exec"))) = NULL;
+#else
+#define WARPKIT_TSRMLS_CACHE_EXTERN() ZEND_TSRMLS_CACHE_EXTERN()
+#define WARPKIT_TSRMLS_CACHE_DEFINE() ZEND_TSRMLS_CACHE_DEFINE()
+#endif
+
 namespace warpkit::compat {
 
 // A method call by name: the engine takes the object as a value before 8.0, as itself from 8.0.
@@ -51,8 +64,8 @@ inline void call_method(zval *object, zend_class_entry *ce, const char *name, si
 
 // A function-list entry built at run time, for records whose handler is only known then.
 inline zend_function_entry function_entry(const char *name, zif_handler handler,
-                                          const zend_internal_arg_info *arg_info,
-                                          uint32_t num_args, uint32_t flags) noexcept
+                                          const zend_internal_arg_info *arg_info, uint32_t num_args,
+                                          uint32_t flags) noexcept
 {
     zend_function_entry entry{};
     entry.fname = name;
@@ -68,10 +81,10 @@ inline zend_function_entry function_entry(const char *name, zif_handler handler,
 inline bool add_methods(zend_class_entry *ce, const zend_function_entry *entries) noexcept
 {
 #if PHP_VERSION_ID < 80000
-    zend_function *const slots[] = {ce->constructor, ce->destructor, ce->clone, ce->__call,
-                                    ce->__callstatic, ce->__tostring, ce->__get, ce->__set,
-                                    ce->__unset, ce->__isset, ce->__debugInfo, ce->serialize_func,
-                                    ce->unserialize_func};
+    zend_function *const slots[] = {
+        ce->constructor, ce->destructor,     ce->clone,           ce->__call,  ce->__callstatic,
+        ce->__tostring,  ce->__get,          ce->__set,           ce->__unset, ce->__isset,
+        ce->__debugInfo, ce->serialize_func, ce->unserialize_func};
 #endif
     const bool added =
         zend_register_functions(ce, entries, &ce->function_table, MODULE_PERSISTENT) == SUCCESS;
@@ -230,7 +243,8 @@ inline void adopt_host_types(zend_function *own, const zend_function *host) noex
         return;
     }
     const uint32_t count = h.num_args + 1 + ((h.fn_flags & ZEND_ACC_VARIADIC) ? 1 : 0);
-    auto *info = static_cast<zend_internal_arg_info *>(malloc(count * sizeof(zend_internal_arg_info)));
+    auto *info =
+        static_cast<zend_internal_arg_info *>(malloc(count * sizeof(zend_internal_arg_info)));
     if (!info) {
         return;
     }
@@ -271,7 +285,10 @@ using fiber_swap_fn = void (*)(void **stopping, void **running) noexcept;
 namespace fiber_detail {
 inline int slot = -1;
 inline fiber_swap_fn swap = nullptr;
-inline void initialized(zend_fiber_context *context) { context->reserved[slot] = nullptr; }
+inline void initialized(zend_fiber_context *context)
+{
+    context->reserved[slot] = nullptr;
+}
 inline void switched(zend_fiber_context *from, zend_fiber_context *to)
 {
     swap(&from->reserved[slot], &to->reserved[slot]);
@@ -301,10 +318,12 @@ inline bool keep_per_fiber(fiber_swap_fn swap) noexcept
 // when the report bails out. The arguments of the callback differ per version.
 namespace error_detail {
 #if PHP_VERSION_ID >= 80100
-#define WARPKIT_ERROR_CB_PARAMS int type, zend_string *file, const uint32_t line, zend_string *message
+#define WARPKIT_ERROR_CB_PARAMS \
+    int type, zend_string *file, const uint32_t line, zend_string *message
 #define WARPKIT_ERROR_CB_ARGS type, file, line, message
 #elif PHP_VERSION_ID >= 80000
-#define WARPKIT_ERROR_CB_PARAMS int type, const char *file, const uint32_t line, zend_string *message
+#define WARPKIT_ERROR_CB_PARAMS \
+    int type, const char *file, const uint32_t line, zend_string *message
 #define WARPKIT_ERROR_CB_ARGS type, file, line, message
 #else
 #define WARPKIT_ERROR_CB_PARAMS \
@@ -321,10 +340,12 @@ inline void wrapped(WARPKIT_ERROR_CB_PARAMS)
     void *const token = enter();
     zend_try {
         next(WARPKIT_ERROR_CB_ARGS);
-    } zend_catch {
+    }
+    zend_catch {
         leave(token);
         zend_bailout();
-    } zend_end_try();
+    }
+    zend_end_try();
     leave(token);
 }
 #undef WARPKIT_ERROR_CB_PARAMS
