@@ -10,8 +10,9 @@
 # passes (default 3), every round on one pinned CPU (BENCH_CPU, default the idlest this script may
 # use, chosen once), the columns' batches interleaved as readers.sh does. A round's figure is its
 # best pass; the table holds the median over the rounds, the ratio to the host alone of the same
-# round, and that ratio's quartiles (the spread). Writes OUT/HOST.tsv and OUT/HOST.txt per host and
-# OUT/readers.png (Debian's gnuplot, installed with apt when missing). Takes about 2 minutes.
+# round, and that ratio's quartiles (the spread). Writes OUT/HOST.txt (the table, with the machine
+# and the date) and OUT/HOST.tsv (its figures) per host, and OUT/readers.png, drawn by Debian's
+# gnuplot (installed with apt when missing). Takes about 80 s.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,7 +60,8 @@ done
 
 # The chart: one panel per host, the ratio to the host alone per reader and column (log scale),
 # the bars the medians, the whiskers the quartiles; the lines mark 1 and the targets 1.10 and 1.15.
-plot=$out/readers.gnuplot
+plot=$(mktemp "${TMPDIR:-/tmp}/warpkit-chart.XXXXXX")
+trap 'rm -f "$plot"' EXIT
 {
   echo "set terminal pngcairo size 1400,$((420 * ${#hosts[@]})) font 'DejaVu Sans,10'"
   echo "set output '$out/readers.png'"
