@@ -27,23 +27,11 @@ const FROZEN_AT = 1330837567;   // 2012-03-04 05:06:07 UTC, the instant libfaket
 // is a text that names its instant in full.
 function readers(): array
 {
-    // BENCH_SET=chart: the readers of bench/chart.sh, one of each kind of cost.
-    if (getenv('BENCH_SET') === 'chart') {
-        return [
-            'time()' => ['time()', 'clock'],
-            'microtime(true)' => ['microtime(true)', 'clock'],
-            'gettimeofday(true)' => ['gettimeofday(true)', 'clock'],
-            "gmdate('Y-m-d H:i:s')" => ["gmdate('Y-m-d H:i:s')", 'clock'],
-            'gmmktime(12)' => ['gmmktime(12)', 'clock'],
-            'localtime()' => ['localtime()', 'clock'],
-            'new DateTimeImmutable()' => ['new DateTimeImmutable()', 'clock'],
-            'unixtojd()' => ['unixtojd()', 'clock'],
-        ];
-    }
-    return [
+    $all = [
         'time()' => ['time()', 'clock'],
         'microtime(true)' => ['microtime(true)', 'clock'],
         'gettimeofday()' => ['gettimeofday()', 'clock'],
+        'gettimeofday(true)' => ['gettimeofday(true)', 'clock'],
         "date('Y-m-d H:i:s')" => ["date('Y-m-d H:i:s')", 'clock'],
         "gmdate('Y-m-d H:i:s')" => ["gmdate('Y-m-d H:i:s')", 'clock'],
         "idate('Y')" => ["idate('Y')", 'clock'],
@@ -64,6 +52,12 @@ function readers(): array
         "new DateTime('@0')" => ["new DateTime('@0')", 'absolute'],
         "new DateTime('2012-03-04 05:06:07')" => ["new DateTime('2012-03-04 05:06:07')", 'absolute'],
     ];
+    // BENCH_SET=chart: the readers of bench/chart.sh, one of each kind of cost.
+    if (getenv('BENCH_SET') === 'chart') {
+        return array_intersect_key($all, array_flip(['time()', 'microtime(true)', 'gettimeofday(true)',
+            "gmdate('Y-m-d H:i:s')", 'gmmktime(12)', 'localtime()', 'new DateTimeImmutable()', 'unixtojd()']));
+    }
+    return $all;
 }
 
 const COLUMNS = [
