@@ -36,23 +36,24 @@ if test "$PHP_WARPKIT" != "no"; then
   PHP_CXX_COMPILE_STDCXX([17], [mandatory], [WARPKIT_STDCXX])
 
   WARPKIT_CXXFLAGS="$WARPKIT_STDCXX -Wall -Wextra -fvisibility=hidden -fvisibility-inlines-hidden -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@"
-  dnl Thread-locals (the installed instants, the engine's per-thread globals) through TLS
-  dnl descriptors: a load once the C library has given the module static TLS, which it does where
-  dnl it has room, instead of a call to __tls_get_addr on every clock read of a mocked call.
+  dnl Two flags for the mocked clock reads, where the compiler has them:
+  dnl -mtls-dialect=gnu2: thread-locals (the engine's per-thread globals) through TLS descriptors, a
+  dnl   load once the C library has given the module static TLS, which it does where it has room,
+  dnl   instead of a call to __tls_get_addr;
+  dnl -fno-tree-slp-vectorize: no vectorising of straight-line code, which moves a time value (two
+  dnl   64-bit words) through one 16-byte register, stored whole and loaded in halves (or the
+  dnl   reverse), which the processor cannot forward: a stall on every travelling clock read.
   AC_LANG_PUSH([C++])
-  warpkit_saved_cxxflags=$CXXFLAGS
-  CXXFLAGS="$CXXFLAGS -fPIC -mtls-dialect=gnu2"
-  AC_MSG_CHECKING([whether $CXX reads thread-locals through TLS descriptors])
-  AC_LINK_IFELSE([AC_LANG_PROGRAM([[__thread int warpkit_tls_probe;]], [[return warpkit_tls_probe;]])],
-    [AC_MSG_RESULT([yes]); WARPKIT_CXXFLAGS="$WARPKIT_CXXFLAGS -mtls-dialect=gnu2"],
-    [AC_MSG_RESULT([no])])
-  CXXFLAGS=$warpkit_saved_cxxflags
+  for warpkit_flag in -mtls-dialect=gnu2 -fno-tree-slp-vectorize; do
+    warpkit_saved_cxxflags=$CXXFLAGS
+    CXXFLAGS="$CXXFLAGS -fPIC -Werror $warpkit_flag"
+    AC_MSG_CHECKING([whether $CXX accepts $warpkit_flag])
+    AC_LINK_IFELSE([AC_LANG_PROGRAM([[__thread int warpkit_tls_probe;]], [[return warpkit_tls_probe;]])],
+      [AC_MSG_RESULT([yes]); WARPKIT_CXXFLAGS="$WARPKIT_CXXFLAGS $warpkit_flag"],
+      [AC_MSG_RESULT([no])])
+    CXXFLAGS=$warpkit_saved_cxxflags
+  done
   AC_LANG_POP([C++])
-
-  dnl No vectorising of straight-line code: it moves a time value (two 64-bit words) through one
-  dnl 16-byte register, stored whole and loaded in halves (or the reverse), which the processor
-  dnl cannot forward: a stall of some ten cycles on every mocked clock read.
-  WARPKIT_CXXFLAGS="$WARPKIT_CXXFLAGS -fno-tree-slp-vectorize"
 
   if test "$PHP_WARPKIT_SANITIZE" != "no"; then
     WARPKIT_CXXFLAGS="$WARPKIT_CXXFLAGS -fsanitize=address,undefined -fno-omit-frame-pointer"
