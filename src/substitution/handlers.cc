@@ -55,13 +55,12 @@ void follow_mocked_clock(Row row, zend_execute_data *execute_data, zval *return_
 void follow_mocked_clock_directly(Row row, zend_execute_data *execute_data,
                                   zval *return_value) noexcept
 {
-    if (!clock_is_mocked()) {
-        return original(row)(execute_data, return_value);
+    if (clock_is_mocked() && answer_clock_directly(row, execute_data, return_value)) {
+        tick_after_answer();
+        return;
     }
-    if (!answer_clock_directly(row, execute_data, return_value)) {
-        call_at_mocked_now(original_handlers[row], execute_data, return_value, false);
-    }
-    tick_after_answer();
+    // The real clock, or a call the host must judge (it looks at the clock again: unchanged).
+    follow_mocked_clock(row, execute_data, return_value);
 }
 
 void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
