@@ -36,6 +36,25 @@ if test "$PHP_WARPKIT" != "no"; then
   PHP_CXX_COMPILE_STDCXX([17], [mandatory], [WARPKIT_STDCXX])
 
   WARPKIT_CXXFLAGS="$WARPKIT_STDCXX -Wall -Wextra -fvisibility=hidden -fvisibility-inlines-hidden -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -I@ext_srcdir@"
+  dnl Two flags for the mocked clock reads, where the compiler has them:
+  dnl -mtls-dialect=gnu2: thread-locals (the engine's per-thread globals) through TLS descriptors, a
+  dnl   load once the C library has given the module static TLS, which it does where it has room,
+  dnl   instead of a call to __tls_get_addr;
+  dnl -fno-tree-slp-vectorize: no vectorising of straight-line code, which moves a time value (two
+  dnl   64-bit words) through one 16-byte register, stored whole and loaded in halves (or the
+  dnl   reverse), which the processor cannot forward: a stall on every travelling clock read.
+  AC_LANG_PUSH([C++])
+  for warpkit_flag in -mtls-dialect=gnu2 -fno-tree-slp-vectorize; do
+    warpkit_saved_cxxflags=$CXXFLAGS
+    CXXFLAGS="$CXXFLAGS -fPIC -Werror $warpkit_flag"
+    AC_MSG_CHECKING([whether $CXX accepts $warpkit_flag])
+    AC_LINK_IFELSE([AC_LANG_PROGRAM([[__thread int warpkit_tls_probe;]], [[return warpkit_tls_probe;]])],
+      [AC_MSG_RESULT([yes]); WARPKIT_CXXFLAGS="$WARPKIT_CXXFLAGS $warpkit_flag"],
+      [AC_MSG_RESULT([no])])
+    CXXFLAGS=$warpkit_saved_cxxflags
+  done
+  AC_LANG_POP([C++])
+
   if test "$PHP_WARPKIT_SANITIZE" != "no"; then
     WARPKIT_CXXFLAGS="$WARPKIT_CXXFLAGS -fsanitize=address,undefined -fno-omit-frame-pointer"
     PHP_ADD_LIBRARY(asan, 1, WARPKIT_SHARED_LIBADD)

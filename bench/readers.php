@@ -27,10 +27,11 @@ const FROZEN_AT = 1330837567;   // 2012-03-04 05:06:07 UTC, the instant libfaket
 // is a text that names its instant in full.
 function readers(): array
 {
-    return [
+    $all = [
         'time()' => ['time()', 'clock'],
         'microtime(true)' => ['microtime(true)', 'clock'],
         'gettimeofday()' => ['gettimeofday()', 'clock'],
+        'gettimeofday(true)' => ['gettimeofday(true)', 'clock'],
         "date('Y-m-d H:i:s')" => ["date('Y-m-d H:i:s')", 'clock'],
         "gmdate('Y-m-d H:i:s')" => ["gmdate('Y-m-d H:i:s')", 'clock'],
         "idate('Y')" => ["idate('Y')", 'clock'],
@@ -51,6 +52,12 @@ function readers(): array
         "new DateTime('@0')" => ["new DateTime('@0')", 'absolute'],
         "new DateTime('2012-03-04 05:06:07')" => ["new DateTime('2012-03-04 05:06:07')", 'absolute'],
     ];
+    // BENCH_SET=chart: the readers of bench/chart.sh, one of each kind of cost.
+    if (getenv('BENCH_SET') === 'chart') {
+        return array_intersect_key($all, array_flip(['time()', 'microtime(true)', 'gettimeofday(true)',
+            "gmdate('Y-m-d H:i:s')", 'gmmktime(12)', 'localtime()', 'new DateTimeImmutable()', 'unixtojd()']));
+    }
+    return $all;
 }
 
 const COLUMNS = [
@@ -58,6 +65,7 @@ const COLUMNS = [
     'real' => 'module, real clock',
     'frozen' => 'frozen',
     'travel' => 'travel x10',
+    'fractional' => 'travel x2.5',
     'faketime' => 'libfaketime (ref.)',
     'shared_real' => 'shared, real',
     'shared_frozen' => 'shared, frozen',
@@ -82,6 +90,8 @@ function target(string $column, string $kind): ?float
         case 'travel':
         case 'shared_frozen':
             return $kind === 'absolute' ? 1.05 : 1.10;
+        case 'fractional':
+            return $kind === 'absolute' ? 1.05 : 1.15;
         default:
             return null;
     }
@@ -109,6 +119,7 @@ function enter_column(string $column): array
         case 'real':
         case 'frozen':
         case 'travel':
+        case 'fractional':
         case 'shared_real':
         case 'shared_frozen':
             if (!$loaded) {
@@ -131,6 +142,9 @@ function enter_column(string $column): array
             } elseif ($column === 'travel') {
                 warpkit_travel(FROZEN_AT);
                 warpkit_scale(10);
+            } elseif ($column === 'fractional') {
+                warpkit_travel(FROZEN_AT);
+                warpkit_speed(2.5);
             }
             break;
         default:
@@ -138,7 +152,7 @@ function enter_column(string $column): array
     }
     // unixtojd() of a shared ext/calendar (Debian's PHP) is beyond libfaketime's reach: the
     // engine loads extensions with RTLD_DEEPBIND, so their clock reads bind to the C library.
-    if (function_exists('unixtojd') && in_array($column, ['frozen', 'travel', 'faketime', 'shared_frozen'], true)
+    if (function_exists('unixtojd') && in_array($column, ['frozen', 'travel', 'fractional', 'faketime', 'shared_frozen'], true)
         && unixtojd() !== unixtojd(FROZEN_AT)) {
         if ($column !== 'faketime') {
             fail("column $column: unixtojd() does not answer at the mocked instant");
@@ -156,11 +170,13 @@ function enter_column(string $column): array
             }
             break;
         case 'travel':
+        case 'fractional':
             $a = microtime(true);
             usleep(20000);
             $b = microtime(true);
-            if ($year !== 2012 || $b - $a < 0.15) {
-                fail("column travel: the clock does not run at x10 from 2012 ($a .. $b)");
+            $least = $column === 'travel' ? 0.15 : 0.04;
+            if ($year !== 2012 || $b - $a < $least || $b - $a > 25 * $least) {
+                fail("column $column: the clock does not run at its speed from 2012 ($a .. $b)");
             }
             break;
         default:
@@ -521,12 +537,15 @@ function table(string $dir, string $host_label): void
     printf("),\n  then its ratio to the host alone (\"shared, real\": to \"module, real\"): the median ratio of"
         . " batches timed side by side,\n  over the passes in which both ran at most %.0f%% over their best;"
         . " * = misses its target\n", 100 * (QUIET - 1));
-    printf("targets: module loaded, real clock <= 1.03x the host alone; frozen and travel x10 <= 1.10x, "
+    printf("targets: module loaded, real clock <= 1.03x the host alone; frozen and travel x10 <= 1.10x, travel x2.5 <= 1.15x, "
         . "<= 1.05x for an absolute text;\n  the shared clock on and real <= 1.02x the module on the real clock;"
         . " followed while frozen as frozen;\n  an empty request <= %.1f µs slower with the module\n\n",
         REQUEST_TARGET_US);
-    printf("%-{$w}s %7s | %-14s | %-14s | %-14s | %-14s | %-14s | %-14s | %s\n", 'reader', 'host', 'module, real',
-        'frozen', 'travel x10', 'libfaketime', 'shared, real', 'shared, frozen', 'target real/mocked');
+    printf("%-{$w}s %7s", 'reader', 'host');
+    foreach (array_diff_key(COLUMNS, ['host' => 1]) as $name) {
+        printf(" | %-14s", $name);
+    }
+    printf(" | %s\n", 'target real/mocked');
     $misses = [];
     $unfaked = [];
     $noise = [];
@@ -649,6 +668,73 @@ function paired_deltas(string $dir, string $a, string $b): array
     return $deltas;
 }
 
+// ---- the chart's summary -----------------------------------------------------------------------
+
+// Each round on its own: a reader's figure in a round is its best pass, less the round's best empty
+// loop of that column, and its ratio the figure over the host alone's of the same round (the
+// batches of a pass run side by side). Over the rounds: the median figure, and the median ratio
+// with its quartiles (the spread). Prints the table and writes TSV (one line per reader: label,
+// host ns, then per column: median ns, ratio, first and third quartile) for bench/chart.sh.
+function summary(string $dir, string $host_label, string $tsv): void
+{
+    $labels = array_keys(readers());
+    $columns = array_keys(COLUMNS);
+    $ns = [];      // [column][label][] per round
+    $ratio = [];   // [column][label][] per round
+    $rounds = glob("$dir/batches.*");
+    foreach ($rounds as $file) {
+        $best = [];
+        foreach (file($file, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES) as $line) {
+            [, $k, $column, $v] = explode("\t", $line);
+            $best[$column][(int) $k] = min($best[$column][(int) $k] ?? INF, (float) $v);
+        }
+        foreach ($labels as $i => $label) {
+            $host = $best['host'][$i + 1] - $best['host'][0];
+            foreach ($columns as $column) {
+                $x = $best[$column][$i + 1] - $best[$column][0];
+                $ns[$column][$label][] = $x;
+                if ($column !== 'host' && $host > 0) {
+                    $ratio[$column][$label][] = $x / $host;
+                }
+            }
+        }
+    }
+    $quartile = function (array $v, float $f): float {
+        sort($v);
+        return $v[(int) round($f * (count($v) - 1))];
+    };
+    $php = best_of(read_rounds($dir, 'host'))['#php'] ?? '?';
+    printf("warpkit clock readers on %s (PHP %s): %d rounds, each its best pass; median ns per call "
+        . "(the empty loop's cost taken off),\n  then the median ratio to the host alone of the same round "
+        . "and, in brackets, its first and third quartile over the rounds\n\n", $host_label, $php, count($rounds));
+    printf("%-26s %7s", 'reader', 'host');
+    foreach (array_diff($columns, ['host']) as $column) {
+        printf(" | %-22s", COLUMNS[$column]);
+    }
+    printf("\n");
+    $out = "# reader\thost_ns";
+    foreach (array_diff($columns, ['host']) as $column) {
+        $out .= "\t{$column}_ns\t$column\t{$column}_q1\t{$column}_q3";
+    }
+    $out .= "\n";
+    foreach ($labels as $label) {
+        $host = median($ns['host'][$label]);
+        printf("%-26s %7.1f", $label, $host);
+        $out .= sprintf("%s\t%.2f", str_replace("\t", ' ', $label), $host);
+        foreach (array_diff($columns, ['host']) as $column) {
+            $r = $ratio[$column][$label];
+            $m = median($r);
+            $q1 = $quartile($r, 0.25);
+            $q3 = $quartile($r, 0.75);
+            printf(" | %6.1f %5.3f (%5.3f-%5.3f)", median($ns[$column][$label]), $m, $q1, $q3);
+            $out .= sprintf("\t%.2f\t%.4f\t%.4f\t%.4f", median($ns[$column][$label]), $m, $q1, $q3);
+        }
+        printf("\n");
+        $out .= "\n";
+    }
+    file_put_contents($tsv, $out);
+}
+
 $mode = $argv[1] ?? '';
 if ($mode === 'worker') {
     worker($argv[2] ?? 'host', (float) ($argv[3] ?? 3));
@@ -657,7 +743,9 @@ if ($mode === 'worker') {
     table("$argv[2]/results", $argv[7] ?? '?');
 } elseif ($mode === 'table') {
     table($argv[2] ?? '.', $argv[3] ?? '?');
+} elseif ($mode === 'summary') {
+    summary($argv[2], $argv[3], $argv[4]);
 } else {
     fail('usage: readers.php worker COLUMN BATCH_MS | run DIR ROUNDS PASSES REQUEST_BATCHES CPUS HOST_LABEL'
-        . ' | table DIR HOST_LABEL');
+        . ' | table DIR HOST_LABEL | summary DIR HOST_LABEL TSV');
 }

@@ -4,11 +4,12 @@
 #
 #   bench/readers.sh [HOST]        HOST as scripts/host.sh names it (default 7.4-zts)
 #
-# Prints one table: ns per call of each reader and its ratio to the host alone, in seven columns:
+# Prints one table: ns per call of each reader and its ratio to the host alone, in eight columns:
 #   host         the host alone, the module not loaded
 #   real         the module loaded, on the real clock
 #   frozen       the module loaded, warpkit_freeze(2012-03-04 05:06:07 UTC)
 #   travel x10   the module loaded, warpkit_travel() to that instant, then warpkit_scale(10)
+#   travel x2.5  the same at warpkit_speed(2.5), a fractional speed
 #   libfaketime  the host alone under Debian's libfaketime frozen at that instant (the reference)
 #   shared, real   the module following a shared clock file (warpkit.shared_clock) whose state is
 #                real, its ratio taken to "module, real"
@@ -27,7 +28,7 @@
 # empty loop is timed the same way and its cost per iteration taken off. A round starts one fresh
 # process per column, pinned to the CPU that was idlest over 0.3 s among those this script may use
 # (BENCH_CPU=N pins to N throughout, BENCH_CPU=none pins nothing), and a coordinator
-# (bench/readers.php run) has them time one batch each in turn: a reader's batches of all seven
+# (bench/readers.php run) has them time one batch each in turn: a reader's batches of all eight
 # columns run back to back, in an order that turns each time, one process running at a time, so a
 # slow spell of the machine falls on every column alike. BENCH_PASSES passes (default 12) go over
 # every reader; a cell's ns is the best of BENCH_ROUNDS rounds (default 5), each round's figure its
@@ -39,6 +40,9 @@
 # the median of the side-by-side differences. All PHP columns run with -n,
 # date.timezone=Europe/Berlin and error_reporting=E_ALL & ~E_DEPRECATED (strftime() is deprecated
 # from 8.1 on), without opcache, and time with the host's hrtime().
+#
+# BENCH_SET=chart times only the readers of bench/chart.sh; BENCH_OUT=DIR keeps the run's figures
+# in DIR; BENCH_REQUEST_BATCHES=0 leaves the empty request out.
 #
 # BENCH_MODULE=/path/to/warpkit.so times that module (built for the same host) instead of building
 # the tree's with scripts/build.sh. BENCH_KEEP=1 keeps the run's files (each round's figures).
@@ -187,6 +191,10 @@ if [ -n "$embed" ]; then
     embed=""
   fi
 fi
+if [ "$request_batches" -eq 0 ]; then
+  request_note="not asked for (BENCH_REQUEST_BATCHES=0)"
+  embed=""
+fi
 if [ -n "$embed" ]; then
   for kind in host module; do
     args_file "$work/request.cmd.$kind" "${pin[@]}" "$embed" "$work/$kind.ini" "$work/empty.php" "$requests"
@@ -209,8 +217,15 @@ fi
 
 # The shared clock's two states, each in a file of its own, written by bin/warpkit-clock: real, and
 # frozen at the instant of the frozen column. Their followers never move a clock themselves.
-shared=$work/shared
-mkdir -m 755 "$shared"
+# The files are refused in a folder others may write (/tmp among them): they go in the cache.
+mkdir -p "$cache"
+shared=$(mktemp -d "$cache/bench-shared.XXXXXX")
+chmod 755 "$shared"
+if [ -n "${BENCH_KEEP:-}" ]; then
+  trap 'rm -rf "$shared"' EXIT
+else
+  trap 'rm -rf "$work" "$shared"' EXIT
+fi
 shared_clock() {  # shared_clock FILE ARGS...
   local file=$1; shift
   PHP="$php ${php_args[*]} -d extension=$so" "$root/bin/warpkit-clock" --file "$file" "$@" > /dev/null
@@ -218,12 +233,12 @@ shared_clock() {  # shared_clock FILE ARGS...
 shared_clock "$shared/real" return
 shared_clock "$shared/frozen" freeze @1330837567
 
-for column in host real frozen travel faketime shared_real shared_frozen; do
+for column in host real frozen travel fractional faketime shared_real shared_frozen; do
   cmd=(env)
   [ "$column" = faketime ] && cmd+=(LD_PRELOAD="$faketime" FAKETIME='2012-03-04 05:06:07' DONT_FAKE_MONOTONIC=1)
   cmd+=("${pin[@]}" "$php" "${php_args[@]}")
   case $column in
-    real|frozen|travel) cmd+=("${module_args[@]}") ;;
+    real|frozen|travel|fractional) cmd+=("${module_args[@]}") ;;
     shared_real) cmd+=("${module_args[@]}" -d "warpkit.shared_clock=$shared/real") ;;
     shared_frozen) cmd+=("${module_args[@]}" -d "warpkit.shared_clock=$shared/frozen") ;;
   esac
@@ -241,6 +256,10 @@ echo "host $name ($prefix), load average $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 echo "$module_note; $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 "$php" -n -d error_reporting=-1 "$root/bench/readers.php" run "$work" \
   "$rounds" "$passes" "$request_batches" "$cpus" "$name"
+if [ -n "${BENCH_OUT:-}" ]; then
+  mkdir -p "$BENCH_OUT"
+  cp -r "$work/results/." "$BENCH_OUT/"
+fi
 ended=$(date +%s.%N)
 case $cpus in
   none) pinned="not pinned" ;;

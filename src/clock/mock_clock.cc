@@ -24,17 +24,43 @@ TimeValue mock_instant(const TimeValue &now) noexcept
     return clock_instant(clock, now);
 }
 
-TimeValue mock_now() noexcept
+namespace {
+
+// The real instant a whole-second reader works from. Right after a travel the coarse clock may
+// still trail the fine reading the travel began at: the origin, then.
+TimeValue real_now_for_seconds(const ClockState &state) noexcept
+{
+    if (!coarse_clock_sound(state.speed)) {
+        return read_real_clock();
+    }
+    const TimeValue now = read_coarse_clock();
+    return now < state.origin ? state.origin : now;
+}
+
+}  // namespace
+
+TimeValue mock_now_for_seconds() noexcept
 {
     const ClockState &clock = WARPKIT_G(clock);
     switch (clock.mode) {
         case MODE_FROZEN:
             return clock.instant;
         case MODE_TRAVELLING:
-            return clock_instant(clock, read_real_clock());
+            return clock_instant(clock, real_now_for_seconds(clock));
         default:
-            return base_now();
+            break;
     }
+    // A travelling base clock: the token's, else the shared clock's.
+    const ClockState *base = nullptr;
+    if (UNEXPECTED(has_request_clock())) {
+        base = &WARPKIT_G(request_clock_state);
+    } else if (shared_seen_mode() == MODE_TRAVELLING) {
+        base = &WARPKIT_G(shared_seen_state);
+    }
+    if (base != nullptr && base->mode == MODE_TRAVELLING) {
+        return with_shared_offset(clock_instant(*base, real_now_for_seconds(*base)));
+    }
+    return base_now();
 }
 
 ClockSource answering_clock(ClockState *out) noexcept

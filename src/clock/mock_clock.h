@@ -36,7 +36,34 @@ void put_clock_state(const ClockState &state) noexcept;
 TimeValue mock_instant(const TimeValue &now) noexcept;
 
 // The mocked instant now.
-TimeValue mock_now() noexcept;
+__attribute__((always_inline)) inline TimeValue mock_now() noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    switch (clock.mode) {
+        case MODE_FROZEN:
+            return clock.instant;
+        case MODE_TRAVELLING:
+            return clock_instant(clock, read_real_clock());
+        default:
+            return base_now();
+    }
+}
+
+// Whether a reader of whole seconds may work from the coarse clock at `speed`: its answer then
+// trails the fine clock by up to the speed times a tick, as the host's own time() trails it by one
+// tick; sound while that stays within a tenth of a second.
+inline bool coarse_clock_sound(const Speed &speed) noexcept
+{
+    constexpr int64_t kMaxLagUs = 100000;
+    const int64_t tick = coarse_tick_us();
+    int64_t lag;
+    return tick > 0 && !__builtin_mul_overflow(speed.num, tick, &lag) &&
+           static_cast<__int128>(lag) <= static_cast<__int128>(kMaxLagUs) * speed.den;
+}
+
+// The mocked instant for a host reader of the C library's time() (whole seconds): from the coarse
+// clock where that is sound, never before the travel's instant at its origin.
+TimeValue mock_now_for_seconds() noexcept;
 
 // Where the clock the request answers from comes from: the request's own (a control's, a
 // block's), its token's, the shared clock it follows, or the real clock.

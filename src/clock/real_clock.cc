@@ -3,18 +3,31 @@
 
 #include <sys/time.h>
 
+#include <ctime>
+
 #include "src/native/host_clock.h"
 
 namespace warpkit {
 
-TimeValue read_real_clock() noexcept
+TimeValue read_coarse_clock() noexcept
 {
-    struct timeval tv;
-    if (real_gettimeofday(&tv) != 0) {
-        // Not expected on any supported platform; the whole second is the next best answer.
-        return {static_cast<int64_t>(real_time()), 0};
+    struct timespec ts;
+    if (real_clock_gettime(CLOCK_REALTIME_COARSE, &ts) != 0) {
+        return read_real_clock();
     }
-    return {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
+    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
+}
+
+int64_t coarse_tick_us() noexcept
+{
+    static const int64_t tick = [] {
+        struct timespec res;
+        if (clock_getres(CLOCK_REALTIME_COARSE, &res) != 0 || res.tv_sec != 0) {
+            return int64_t{0};
+        }
+        return static_cast<int64_t>((res.tv_nsec + 999) / 1000);
+    }();
+    return tick;
 }
 
 }  // namespace warpkit

@@ -35,6 +35,19 @@ using warpkit_ini_bool = zend_bool;
 #define WARPKIT_ARGINFO_HEADER "warpkit_legacy_arginfo.h"
 #endif
 
+// The module's copy of the engine's per-thread pointer, which every access to the engine's and the
+// module's globals starts from on thread-safe engines: with the C library's dynamic linker in its
+// static block (initial-exec), as the engine keeps its own from 8.3 on, one load to reach.
+#if defined(ZTS) && defined(ZEND_ENABLE_STATIC_TSRMLS_CACHE) && defined(__GLIBC__)
+#define WARPKIT_TSRMLS_CACHE_EXTERN() \
+    extern TSRM_TLS void *TSRMLS_CACHE __attribute__((tls_model("initial-exec")));
+#define WARPKIT_TSRMLS_CACHE_DEFINE() \
+    TSRM_TLS void *TSRMLS_CACHE __attribute__((tls_model("initial-exec"))) = NULL;
+#else
+#define WARPKIT_TSRMLS_CACHE_EXTERN() ZEND_TSRMLS_CACHE_EXTERN()
+#define WARPKIT_TSRMLS_CACHE_DEFINE() ZEND_TSRMLS_CACHE_DEFINE()
+#endif
+
 namespace warpkit::compat {
 
 // A method call by name: the engine takes the object as a value before 8.0, as itself from 8.0.

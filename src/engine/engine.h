@@ -34,7 +34,7 @@ extern "C" {
 #include "php_warpkit.h"
 #include "src/engine/compat.h"
 
-ZEND_TSRMLS_CACHE_EXTERN()
+WARPKIT_TSRMLS_CACHE_EXTERN()
 
 // A PHP function of the module, as the generated argument information declares it. Its body is a
 // noexcept function of its own, so no C++ exception can ever reach the engine through it.

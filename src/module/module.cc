@@ -5,11 +5,12 @@
 #include "src/module/lifecycle.h"
 
 ZEND_DECLARE_MODULE_GLOBALS(warpkit)
-ZEND_TSRMLS_CACHE_DEFINE()
+WARPKIT_TSRMLS_CACHE_DEFINE()
 
 namespace {
 
 // The extensions whose classes the module takes over start first when they are loaded at all.
+// clang-format off
 const zend_module_dep warpkit_deps[] = {
     ZEND_MOD_REQUIRED("date")
     ZEND_MOD_OPTIONAL("calendar")
@@ -17,6 +18,7 @@ const zend_module_dep warpkit_deps[] = {
     ZEND_MOD_OPTIONAL("sockets")
     ZEND_MOD_END
 };
+// clang-format on
 
 // Every thread's block starts at the defaults its declaration states.
 void warpkit_globals_ctor(void *block) noexcept

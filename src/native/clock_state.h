@@ -37,12 +37,16 @@ inline TimeValue clock_instant(const ClockState &state, const TimeValue &now) no
     switch (state.mode) {
         case MODE_FROZEN:
             return state.instant;
-        case MODE_TRAVELLING:
-            if (state.speed.den == 1) {
-                return travel_instant(state.origin, state.instant, state.speed.num, now);
+        case MODE_TRAVELLING: {
+            TimeValue out;
+            if (__builtin_expect(travel_instant_exact(state.origin, state.instant, state.speed.num,
+                                                      state.speed.den, now, &out),
+                                 1)) {
+                return out;
             }
             return travel_instant(state.origin, state.instant, state.speed.num, state.speed.den,
                                   now);
+        }
         default:
             return now;
     }

@@ -12,12 +12,17 @@
 
 namespace warpkit {
 
+namespace installed_instants {
+
+std::atomic<bool> ever_mocked{false};
+__thread MockedNow *installed WARPKIT_STATIC_TLS = nullptr;
+
+}  // namespace installed_instants
+
 namespace {
 
-// Until the first mocked call no thread pays more than one relaxed load per call.
-std::atomic<bool> ever_mocked{false};
-// The instants installed on the C stack that runs now, innermost first.
-thread_local MockedNow *installed = nullptr;
+using installed_instants::ever_mocked;
+using installed_instants::installed;
 
 MockedNow *applying() noexcept
 {
@@ -58,8 +63,10 @@ void *as_host_binds(const char *symbol, void *library_own) noexcept
 
 ImportInfo imports[IMPORT_COUNT] = {
     {"gettimeofday", reinterpret_cast<void *>(&stand_in_gettimeofday),
-     as_host_binds("gettimeofday", reinterpret_cast<void *>(
-         static_cast<int (*)(struct timeval *, void *)>(&::gettimeofday))), false},
+     as_host_binds(
+         "gettimeofday",
+         reinterpret_cast<void *>(static_cast<int (*)(struct timeval *, void *)>(&::gettimeofday))),
+     false},
     {"time", reinterpret_cast<void *>(&stand_in_time),
      as_host_binds("time", reinterpret_cast<void *>(&::time)), false},
     {"clock_gettime", reinterpret_cast<void *>(&stand_in_clock_gettime),
@@ -192,9 +199,9 @@ size_t redirect_host_clock(const void *address) noexcept
     }
     size_t total = 0;
     for (ImportInfo &import : imports) {
-        const size_t changed = redirect_imports(address, import.symbol, import.stand_in,
-                                                redirected + redirected_count,
-                                                kCapacity - redirected_count);
+        const size_t changed =
+            redirect_imports(address, import.symbol, import.stand_in, redirected + redirected_count,
+                             kCapacity - redirected_count);
         // A slot not yet bound lazily holds the object's own resolver stub, which would rebind
         // it: only a function of another object is worth calling on. Only the host's own slots
         // count: an extension loaded with RTLD_DEEPBIND binds to the C library, past a preload.
@@ -216,16 +223,7 @@ MockedNow *mocked_now_of_running_call() noexcept
     return applying();
 }
 
-void install_mocked_now(MockedNow *now) noexcept
-{
-    if (!ever_mocked.load(std::memory_order_relaxed)) {
-        ever_mocked.store(true, std::memory_order_relaxed);
-    }
-    now->outer = installed;
-    installed = now;
-}
-
-void remove_mocked_now(const MockedNow *now) noexcept
+void remove_inner_mocked_now(const MockedNow *now) noexcept
 {
     // Each C stack's calls end innermost first, but only the list it belongs to can hold it.
     for (MockedNow **link = &installed; *link; link = &(*link)->outer) {
@@ -298,6 +296,11 @@ int real_gettimeofday(struct timeval *tv) noexcept
 time_t real_time() noexcept
 {
     return real<time_t (*)(time_t *)>(TIME)(nullptr);
+}
+
+int real_clock_gettime(clockid_t id, struct timespec *ts) noexcept
+{
+    return real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(id, ts);
 }
 
 int64_t real_monotonic_ns() noexcept

@@ -13,6 +13,7 @@
 
 #include <sys/time.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -25,7 +26,7 @@ struct WaitPolicy;  // src/native/waits.h
 
 struct MockedNow {
     TimeValue instant;     // what the realtime clock reads
-    int64_t monotonic_ns;        // what the monotonic clock reads, when has_monotonic
+    int64_t monotonic_ns;  // what the monotonic clock reads, when has_monotonic
     bool has_monotonic;
     const void *frame;           // the call the instant is for
     const void *const *current;  // where the engine keeps the frame that runs now
@@ -40,10 +41,40 @@ struct MockedNow {
 // The instant installed for the call that runs now on this thread, or null.
 MockedNow *mocked_now_of_running_call() noexcept;
 
+namespace installed_instants {
+// Until the first mocked call no thread pays more than one relaxed load per clock read.
+extern std::atomic<bool> ever_mocked;
+// The instants installed on the C stack that runs now, innermost first. With the C library's
+// dynamic linker, in its static block, as the engine's own thread-locals are: one load to reach.
+#if defined(__GLIBC__)
+#define WARPKIT_STATIC_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define WARPKIT_STATIC_TLS
+#endif
+extern __thread MockedNow *installed WARPKIT_STATIC_TLS;
+}  // namespace installed_instants
+
 // Installs `now` on the C stack that runs now; remove it before it goes out of scope, on every
 // path. Removal takes it out wherever it is in the list, and ignores one that is not there.
-void install_mocked_now(MockedNow *now) noexcept;
-void remove_mocked_now(const MockedNow *now) noexcept;
+inline void install_mocked_now(MockedNow *now) noexcept
+{
+    if (!installed_instants::ever_mocked.load(std::memory_order_relaxed)) {
+        installed_instants::ever_mocked.store(true, std::memory_order_relaxed);
+    }
+    MockedNow **head = &installed_instants::installed;
+    now->outer = *head;
+    *head = now;
+}
+void remove_inner_mocked_now(const MockedNow *now) noexcept;
+inline void remove_mocked_now(const MockedNow *now) noexcept
+{
+    MockedNow **head = &installed_instants::installed;
+    if (__builtin_expect(*head == now, 1)) {
+        *head = now->outer;
+        return;
+    }
+    remove_inner_mocked_now(now);
+}
 
 // The instants installed on the C stack that runs now, as one list. An engine that runs code on C
 // stacks of its own (fibers) keeps each stack's list with it: at every switch this takes the list
@@ -78,6 +109,7 @@ void restore_host_clock() noexcept;
 // (libfaketime) stays in force for the module's own reads too.
 int real_gettimeofday(struct timeval *tv) noexcept;
 time_t real_time() noexcept;
+int real_clock_gettime(clockid_t id, struct timespec *ts) noexcept;
 // The monotonic clock, in nanoseconds.
 int64_t real_monotonic_ns() noexcept;
 // The sleep, for the time asked (like nanosleep()).

@@ -7,18 +7,39 @@
 
 namespace warpkit {
 
-// The same, computed in 64 bits as long as nothing overflows (every real-life travel): false when
-// something would, and the saturating arithmetic must decide.
-inline bool travel_instant_exact(const TimeValue &origin, const TimeValue &base, int64_t factor,
-                                 const TimeValue &now, TimeValue *out) noexcept
+// The same at numerator / denominator times the real speed (a denominator of 1 or less: a whole
+// speed), rounded down to the microsecond, computed in 64 bits as long as nothing overflows (every
+// real-life travel): false when something would, and the saturating arithmetic must decide.
+inline bool travel_instant_exact(const TimeValue &origin, const TimeValue &base, int64_t numerator,
+                                 int64_t denominator, const TimeValue &now, TimeValue *out) noexcept
 {
-    int64_t seconds, elapsed, scaled;
+    int64_t seconds, usec_apart, sec, scaled;
     if (__builtin_sub_overflow(now.sec, origin.sec, &seconds) ||
-        __builtin_mul_overflow(seconds, kUsecPerSec, &elapsed) ||
-        __builtin_add_overflow(elapsed, now.usec - origin.usec, &elapsed) ||
-        __builtin_mul_overflow(elapsed, factor, &scaled) ||
-        __builtin_add_overflow(scaled, base.usec, &scaled)) {
+        __builtin_sub_overflow(now.usec, origin.usec, &usec_apart)) {
         return false;
+    }
+    if (denominator <= 1) {
+        // The whole seconds times the factor are whole seconds: only the microseconds' carry
+        // needs dividing, a short chain after the clock read.
+        if (__builtin_mul_overflow(seconds, numerator, &sec) ||
+            __builtin_add_overflow(sec, base.sec, &sec) ||
+            __builtin_mul_overflow(usec_apart, numerator, &scaled) ||
+            __builtin_add_overflow(scaled, base.usec, &scaled)) {
+            return false;
+        }
+    } else {
+        int64_t elapsed;
+        if (__builtin_mul_overflow(seconds, kUsecPerSec, &elapsed) ||
+            __builtin_add_overflow(elapsed, usec_apart, &elapsed) ||
+            __builtin_mul_overflow(elapsed, numerator, &scaled)) {
+            return false;
+        }
+        const int64_t rem = scaled % denominator;
+        scaled = scaled / denominator - (rem < 0 ? 1 : 0);
+        if (__builtin_add_overflow(scaled, base.usec, &scaled)) {
+            return false;
+        }
+        sec = base.sec;
     }
     int64_t carry = scaled / kUsecPerSec;
     int64_t usec = scaled % kUsecPerSec;
@@ -26,8 +47,7 @@ inline bool travel_instant_exact(const TimeValue &origin, const TimeValue &base,
         carry -= 1;
         usec += kUsecPerSec;
     }
-    int64_t sec;
-    if (__builtin_add_overflow(base.sec, carry, &sec)) {
+    if (__builtin_add_overflow(sec, carry, &sec)) {
         return false;
     }
     *out = {sec, usec};
@@ -38,7 +58,7 @@ inline TimeValue travel_instant(const TimeValue &origin, const TimeValue &base, 
                                 const TimeValue &now) noexcept
 {
     TimeValue out;
-    if (travel_instant_exact(origin, base, factor, now, &out)) {
+    if (travel_instant_exact(origin, base, factor, 1, now, &out)) {
         return out;
     }
     return timeval_add(base, timeval_mul(timeval_sub(now, origin), factor));

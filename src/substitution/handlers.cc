@@ -43,6 +43,41 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
     run_with_installed(&now, original, execute_data, return_value);
 }
 
+void follow_mocked_clock(Row row, zend_execute_data *execute_data, zval *return_value) noexcept
+{
+    if (!clock_is_mocked()) {
+        return original(row)(execute_data, return_value);
+    }
+    call_at_mocked_now(original_handlers[row], execute_data, return_value, false);
+    tick_after_answer();
+}
+
+void follow_mocked_clock_directly(Row row, zend_execute_data *execute_data,
+                                  zval *return_value) noexcept
+{
+    if (clock_is_mocked() && answer_clock_directly(row, execute_data, return_value)) {
+        tick_after_answer();
+        return;
+    }
+    // The real clock, or a call the host must judge (it looks at the clock again: unchanged).
+    follow_mocked_clock(row, execute_data, return_value);
+}
+
+void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
+                                    zval *return_value) noexcept
+{
+    if (!clock_is_mocked()) {
+        return original(row)(execute_data, return_value);
+    }
+    MockedNow now;
+    now.instant = mock_now_for_seconds();
+    now.has_monotonic = false;
+    now.monotonic_ns = 0;
+    now.sleep_for = nullptr;
+    run_with_installed(&now, original_handlers[row], execute_data, return_value);
+    tick_after_answer();
+}
+
 bool icu_century_settled() noexcept
 {
     static std::atomic<bool> settled{false};

@@ -29,15 +29,42 @@ void run_with_installed(MockedNow *now, zif_handler original, zend_execute_data 
 void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, zval *return_value,
                         bool sleeps) noexcept;
 
+// Whether any thread or the shared clock may be mocked: one relaxed load, the whole of the real
+// clock's cost. Every other question is asked out of line, so the real clock's path is that load
+// and a jump to the host's handler, with no frame of its own.
+inline bool clock_may_be_mocked() noexcept
+{
+    return clock_attention.load(std::memory_order_relaxed) != 0;
+}
+
+// The mocked paths of the templates below, out of line; each ends in the host's handler where the
+// clock turns out to be real.
+void follow_mocked_clock(Row row, zend_execute_data *execute_data, zval *return_value) noexcept;
+void follow_mocked_clock_directly(Row row, zend_execute_data *execute_data,
+                                  zval *return_value) noexcept;
+void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
+                                    zval *return_value) noexcept;
+
 // The readers of the wall clock: the mock clock whenever it is mocked.
 template <Row R>
 void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
-    if (EXPECTED(!clock_is_mocked())) {
+    if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
     }
-    call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
-    tick_after_answer();
+    return follow_mocked_clock(R, execute_data, return_value);
+}
+
+// The readers whose host code reads the clock only through the C library's time(), whole seconds
+// from the kernel's coarse clock (unixtojd(), easter_date(), easter_days()): the mocked instant
+// worked out from the coarse clock too, where that is sound (mock_now_for_seconds()).
+template <Row R>
+void ZEND_FASTCALL follow_clock_in_seconds(INTERNAL_FUNCTION_PARAMETERS) noexcept
+{
+    if (EXPECTED(!clock_may_be_mocked())) {
+        return original(R)(execute_data, return_value);
+    }
+    return follow_mocked_clock_in_seconds(R, execute_data, return_value);
 }
 
 // ICU fixes its two-digit-year window once per process, from the clock it reads when the first
@@ -62,13 +89,10 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
 template <Row R>
 void ZEND_FASTCALL follow_clock_directly(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
-    if (EXPECTED(!clock_is_mocked())) {
+    if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
     }
-    if (!answer_clock_directly(R, execute_data, return_value)) {
-        call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
-    }
-    tick_after_answer();
+    return follow_mocked_clock_directly(R, execute_data, return_value);
 }
 
 // The sleeps: the mock clock only while "warpkit.mock_sleep" is on.

@@ -13,6 +13,8 @@
 
 #include "src/engine/globals.h"
 
+// One row a line, as a table reads.
+// clang-format off
 #define WARPKIT_ROWS(WARPKIT_FUNCTION_ROW, WARPKIT_METHOD_ROW)                               \
     WARPKIT_FUNCTION_ROW(TIME, time, follow_clock_directly, HOST_ONLY)                       \
     WARPKIT_FUNCTION_ROW(MKTIME, mktime, follow_clock, OWN)                                  \
@@ -27,14 +29,14 @@
     WARPKIT_FUNCTION_ROW(GMSTRFTIME, gmstrftime, follow_clock, OWN)                          \
     WARPKIT_FUNCTION_ROW(MICROTIME, microtime, follow_clock_directly, OWN)                   \
     WARPKIT_FUNCTION_ROW(GETTIMEOFDAY, gettimeofday, follow_clock_directly, OWN)             \
-    WARPKIT_FUNCTION_ROW(UNIXTOJD, unixtojd, follow_clock, OWN)                              \
+    WARPKIT_FUNCTION_ROW(UNIXTOJD, unixtojd, follow_clock_in_seconds, OWN)                   \
     WARPKIT_FUNCTION_ROW(DATE_CREATE, date_create, follow_clock, OWN)                        \
     WARPKIT_FUNCTION_ROW(DATE_CREATE_FROM_FORMAT, date_create_from_format, follow_clock, OWN) \
     WARPKIT_FUNCTION_ROW(DATE_CREATE_IMMUTABLE, date_create_immutable, follow_clock, OWN)    \
     WARPKIT_FUNCTION_ROW(DATE_CREATE_IMMUTABLE_FROM_FORMAT, date_create_immutable_from_format, \
                          follow_clock, OWN)                                                  \
-    WARPKIT_FUNCTION_ROW(EASTER_DATE, easter_date, follow_clock, HOST_ONLY)                  \
-    WARPKIT_FUNCTION_ROW(EASTER_DAYS, easter_days, follow_clock, HOST_ONLY)                  \
+    WARPKIT_FUNCTION_ROW(EASTER_DATE, easter_date, follow_clock_in_seconds, HOST_ONLY)       \
+    WARPKIT_FUNCTION_ROW(EASTER_DAYS, easter_days, follow_clock_in_seconds, HOST_ONLY)       \
     /* Sleeping and the monotonic clock follow the mock only with "warpkit.mock_sleep" on. */ \
     WARPKIT_FUNCTION_ROW(SLEEP, sleep, follow_sleeps, HOST_ONLY)                             \
     WARPKIT_FUNCTION_ROW(USLEEP, usleep, follow_sleeps, HOST_ONLY)                           \
@@ -77,15 +79,13 @@
                        follow_clock_new_formatter)                                           \
     WARPKIT_METHOD_ROW(INTL_FORMATTER_CONSTRUCT, intldateformatter, __construct,             \
                        follow_clock_new_formatter)
+// clang-format on
 
 namespace warpkit {
 
 #define WARPKIT_ROW_ENUM_FUNCTION(row, name, handler, own) ROW_##row,
 #define WARPKIT_ROW_ENUM_METHOD(row, klass, name, handler) ROW_##row,
-enum Row : uint32_t {
-    WARPKIT_ROWS(WARPKIT_ROW_ENUM_FUNCTION, WARPKIT_ROW_ENUM_METHOD)
-    ROW_COUNT
-};
+enum Row : uint32_t { WARPKIT_ROWS(WARPKIT_ROW_ENUM_FUNCTION, WARPKIT_ROW_ENUM_METHOD) ROW_COUNT };
 #undef WARPKIT_ROW_ENUM_FUNCTION
 #undef WARPKIT_ROW_ENUM_METHOD
 
