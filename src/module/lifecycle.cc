@@ -7,6 +7,7 @@
 #include "src/clock/request.h"
 #include "src/clock/shared_clock.h"
 #include "src/clock/shared_moves.h"
+#include "src/database/database_clock.h"
 #include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
 #include "src/engine/installed_instants.h"
@@ -39,12 +40,14 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
                     "a mocked call may see the wrong clock.");
     }
     shared_clock_startup();
+    follow_database_clocks();
     return SUCCESS;
 }
 
 warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
 {
     (void)type;
+    leave_database_clocks();
     stop_keeping_installed_instants();
     shared_clock_shutdown();
     undo_substitution();

@@ -10,13 +10,19 @@ ZEND_TSRMLS_CACHE_DEFINE()
 namespace {
 
 // The extensions whose classes the module takes over start first when they are loaded at all.
+// clang-format off
 const zend_module_dep warpkit_deps[] = {
     ZEND_MOD_REQUIRED("date")
     ZEND_MOD_OPTIONAL("calendar")
     ZEND_MOD_OPTIONAL("intl")
     ZEND_MOD_OPTIONAL("sockets")
+    // The database libraries whose clocks the module follows start first when they are loaded.
+    ZEND_MOD_OPTIONAL("mysqlnd")
+    ZEND_MOD_OPTIONAL("pdo_sqlite")
+    ZEND_MOD_OPTIONAL("sqlite3")
     ZEND_MOD_END
 };
+// clang-format on
 
 // Every thread's block starts at the defaults its declaration states.
 void warpkit_globals_ctor(void *block) noexcept
