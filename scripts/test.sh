@@ -178,6 +178,8 @@ note "shared clock: php-fpm (plain, JIT), Apache's threaded mod_php, php -S, a C
 stage "shared clock with the real components" scripts/shared-clock-tests.sh
 note "shared clock where users deploy it: two php-fpm pools, two Apache vhosts, requests that plant files, a held lock, runs that die"
 stage "shared clock deployed (pools, vhosts, trust, expiry)" scripts/shared-deploy-tests.sh
+note "databases: MariaDB (mysqli, PDO_MySQL) and SQLite following the mock clock, php-fpm's persistent connections and a shared clock"
+stage "databases (MariaDB, SQLite)" scripts/database-tests.sh
 
 # phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
 run_root_phpt() {

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: BSD-3-Clause
+# The databases' clock with the real components: Debian's MariaDB server, started here as nobody
+# on a socket in a private folder (no networking, no service of the machine), and Debian's 8.2
+# with php8.2-mysql (mysqlnd, mysqli, PDO_MySQL) and php8.2-sqlite3. Each leg on its own:
+#
+#   phpt   tests/database on 8.2 with the database modules loaded, the module last and first
+#   fpm    php-fpm 8.2 behind nginx: persistent connections (PDO and mysqli's p:) across requests
+#          of one worker, after a request that ended frozen and one that died of a fatal error;
+#          a pool following a shared clock, inserting rows while the test moves that clock
+#
+#   scripts/database-tests.sh [LEG...]      every leg by default
+#
+# Where mariadb-server cannot be installed, says so and skips. Prints "LABEL: N passed, N failed"
+# for each leg and last "N passed, N failed"; exits non-zero on any failure.
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root" || exit 1
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
+contain "$@"
+# shellcheck source=../tests/servers/servers.sh
+source "$root/tests/servers/servers.sh"
+
+legs_from "phpt fpm" "$@"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "database: skipped: the server runs as nobody and the workers as www-data; run as root"
+    skipped=1
+    summary
+    exit
+fi
+if ! apt_install mariadb-server php8.2-mysql php8.2-sqlite3 > /dev/null 2>&1 ||
+   ! command -v mariadbd > /dev/null || ! command -v mariadb-install-db > /dev/null; then
+    echo "database: skipped: Debian's mariadb-server, php8.2-mysql or php8.2-sqlite3 cannot be installed here"
+    skipped=1
+    summary
+    exit
+fi
+servers_prologue || exit 1
+so_82=$("$root/scripts/build.sh" 8.2 | tail -n 1) || exit 1
+host_82=$("$root/scripts/host.sh" 8.2 | tail -n 1) || exit 1
+db_modules=(-d extension=mysqlnd -d extension=mysqli -d extension=pdo -d extension=pdo_mysql
+            -d extension=pdo_sqlite -d extension=sqlite3)
+
+# The server: its files in a folder of its own (traversable, so that www-data reaches the socket);
+# secure_timestamp=SUPER lets root set a session's timestamp and refuses it to `plain`.
+db_dir=$(mktemp -d /tmp/warpkit-mariadb.XXXXXX) || exit 1
+chmod 0755 "$db_dir"
+chown nobody:nogroup "$db_dir"
+db_socket=$db_dir/mariadb.sock
+db_pid=""
+db_cleanup() {
+    if [ -n "$db_pid" ]; then
+        kill -TERM "$db_pid" 2>/dev/null
+        local i
+        for ((i = 0; i < 100; i++)); do kill -0 "$db_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$db_pid" 2>/dev/null
+        wait "$db_pid" 2>/dev/null
+    fi
+    rm -rf "$db_dir"
+    servers_cleanup
+}
+trap db_cleanup EXIT
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+started_at=$(date +%s)
+if ! "${as_nobody[@]}" mariadb-install-db --no-defaults --datadir="$db_dir/data" \
+        --auth-root-authentication-method=normal --skip-test-db > "$db_dir/install.log" 2>&1; then
+    tail -n 20 "$db_dir/install.log"
+    outcome "mariadb-install-db makes a data folder as nobody" 1
+    summary
+    exit
+fi
+"${as_nobody[@]}" mariadbd --no-defaults --datadir="$db_dir/data" --socket="$db_socket" \
+    --skip-networking --pid-file="$db_dir/mariadbd.pid" --log-error="$db_dir/error.log" \
+    --secure-timestamp=SUPER --innodb-buffer-pool-size=32M < /dev/null > /dev/null 2>&1 &
+db_pid=$!
+sql() { mariadb --no-defaults --socket="$db_socket" -u root "$@"; }
+for ((i = 0; i < 150; i++)); do
+    sql -e 'SELECT 1' > /dev/null 2>&1 && break
+    kill -0 "$db_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if ! sql -e "CREATE USER IF NOT EXISTS plain@localhost; GRANT ALL ON \`warpkit\\_%\`.* TO plain@localhost;
+             CREATE DATABASE IF NOT EXISTS warpkit_fpm;
+             CREATE TABLE warpkit_fpm.made (label VARCHAR(64) PRIMARY KEY, made DATETIME(6) DEFAULT CURRENT_TIMESTAMP(6))"; then
+    tail -n 20 "$db_dir/error.log"
+    outcome "mariadbd starts as nobody on $db_socket" 1
+    summary
+    exit
+fi
+echo "mariadbd $(sql -N -e 'SELECT VERSION()') as nobody on $db_socket, ready after $(since "$started_at")"
+export WARPKIT_MYSQL_SOCKET=$db_socket
+
+phpt_leg() {  # phpt_leg LABEL SLUG INI...: tests/database on 8.2 with the ini given
+    local label=$1 log=$cache/phpt-$2.log results
+    shift 2
+    results=$(mktemp)
+    TEST_PHP_EXECUTABLE=$host_82/bin/php "$root/scripts/stage.sh" --orphans "$host_82/bin/php" -n \
+        "$host_82/lib/php/run-tests.php" -n -q -j4 -W "$results" "$@" tests/database > "$log" 2>&1
+    grep '^stage: killed' "$log" | sed "s/^/  $label: /"
+    record_phpt "$label" "$results"
+    rm -f "$results"
+}
+
+fpm_leg() {
+    local name=fpm-db dir=$servers_tmp/fpm-db clock_dir
+    mkdir -p "$dir"
+    cp "$root/tests/database/fpm/page.php" "$servers_tmp/www/db.php"
+    chmod a+r "$servers_tmp/www/db.php"
+    clock_dir=$(mktemp -d /run/warpkit-database-tests.XXXXXX) && chmod 0755 "$clock_dir" || return 1
+    local clock=$clock_dir/db.clock port_p port_s
+    port_p=$(free_port)
+    port_s=$(free_port)
+    cat > "$dir/php-fpm.conf" <<CONF
+[global]
+pid = $dir/php-fpm.pid
+error_log = $dir/php-fpm.log
+daemonize = no
+
+[persistent]
+user = www-data
+group = www-data
+listen = 127.0.0.1:$port_p
+pm = static
+pm.max_children = 1
+catch_workers_output = yes
+env[WARPKIT_MYSQL_SOCKET] = $db_socket
+php_admin_value[error_log] = $dir/persistent.log
+
+[shared]
+user = www-data
+group = www-data
+listen = 127.0.0.1:$port_s
+pm = static
+pm.max_children = 2
+catch_workers_output = yes
+env[WARPKIT_MYSQL_SOCKET] = $db_socket
+php_admin_value[error_log] = $dir/shared.log
+php_admin_value[warpkit.shared_clock] = $clock
+php_admin_value[warpkit.mock_database] = 1
+CONF
+    install -m 0666 /dev/null "$dir/persistent.log"
+    install -m 0666 /dev/null "$dir/shared.log"
+    servers_spawn "$name" "$dir/php-fpm.log" php-fpm8.2 -n -F -y "$dir/php-fpm.conf" \
+        "${db_modules[@]}" -d "extension=$so_82" -d date.timezone=UTC -d display_errors=0 -d log_errors=1
+    wait_listening "$name" "$port_p" && wait_listening "$name" "$port_s" || { outcome "php-fpm starts" 1; return; }
+    local web_p web_s
+    web_p=$(free_port)
+    web_s=$(free_port)
+    nginx_write_conf "$dir" "$(nginx_fastcgi_server "$web_p" "$port_p")" "$(nginx_fastcgi_server "$web_s" "$port_s")"
+    servers_spawn "$name-nginx" "$dir/nginx-error.log" nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log"
+    wait_listening "$name-nginx" "$web_p" && wait_listening "$name-nginx" "$web_s" || { outcome "nginx starts" 1; return; }
+
+    local api end line first id now r
+    for api in pdo mysqli; do
+        for end in frozen fatal; do
+            first=$(curl -s "http://127.0.0.1:$web_p/db.php?do=persistent&api=$api&end=$end")
+            line=$(curl -s "http://127.0.0.1:$web_p/db.php?do=persistent&api=$api&end=real")
+            read -r id now <<< "$line"
+            r=0
+            [ "${first#* }" = "2012-03-04 05:06:07.500000" ] || r=1
+            [ "${first%% *}" = "$id" ] || r=1
+            php8.2 -n -r 'exit(abs(strtotime($argv[1] . " UTC") - time()) <= 2 ? 0 : 1);' "$now" || r=1
+            echo "  $api: a request ending $end answered \"$first\", the next on the same connection \"$line\""
+            outcome "fpm, $api persistent connection: real again in the request after one that ended $end" "$r"
+        done
+    done
+    grep -q 'warpkit_no_such_function' "$dir/persistent.log" ||
+        { echo "  the fatal error is not in the pool's log"; outcome "fpm: the fatal requests died as meant" 1; }
+
+    # The shared clock: rows inserted by the pool while the test freezes and moves it.
+    local control=(php8.2 -n -d "extension=$so_82" -d warpkit.shared_clock_control=1)
+    local at want
+    r=0
+    for at in 1330837567.25 2000000000 real; do
+        if [ "$at" = real ]; then
+            "${control[@]}" -r 'warpkit_shared_return($argv[1]);' "$clock" || r=1
+        else
+            "${control[@]}" -r 'warpkit_shared_freeze(new DateTimeImmutable("@" . $argv[1]), $argv[2]);' "$at" "$clock" || r=1
+        fi
+        sleep 0.2
+        line=$(curl -s "http://127.0.0.1:$web_s/db.php?do=insert&label=at-$at")
+        if [ "$at" = real ]; then
+            php8.2 -n -r 'exit(abs(strtotime($argv[1] . " UTC") - time()) <= 2 ? 0 : 1);' "$line" || r=1
+        else
+            want=$(php8.2 -n -r 'echo (new DateTimeImmutable("@" . $argv[1]))->format("Y-m-d H:i:s.u");' "$at")
+            [ "$line" = "$want" ] || r=1
+        fi
+        echo "  shared clock $at: the row inserted by the pool reads \"$line\""
+    done
+    outcome "fpm, a pool following the shared clock: its rows' DEFAULT CURRENT_TIMESTAMP(6) is the shared instant" "$r"
+    if grep -E 'exited on signal|SIGSEGV|core dumped' "$dir/php-fpm.log"; then
+        outcome "fpm: no worker crashed" 1
+    fi
+    servers_stop "$name-nginx"
+    servers_stop "$name"
+    rm -rf "$clock_dir"
+}
+
+for leg in "${legs[@]}"; do
+    case $leg in
+        phpt)
+            phpt_leg "database, 8.2" database-8.2 "${db_modules[@]}" -d "extension=$so_82"
+            phpt_leg "database, 8.2, the module first" database-8.2-first -d "extension=$so_82" "${db_modules[@]}" ;;
+        fpm) fpm_leg ;;
+    esac
+done
+summary
