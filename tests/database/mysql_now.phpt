@@ -72,6 +72,23 @@ foreach ($m->query('SELECT n, made, changed FROM t ORDER BY n') as $row) {
     echo implode(' | ', $row), "\n";
 }
 
+$file = tempnam(sys_get_temp_dir(), 'warpkit-load');
+file_put_contents($file, "4\n5\n");
+$loader = db_pdo([PDO::MYSQL_ATTR_LOCAL_INFILE => true]);
+$loader->exec("LOAD DATA LOCAL INFILE " . $loader->quote($file) . " INTO TABLE t (n)");
+unlink($file);
+$again = $m->prepare('SELECT n, NOW(6) FROM t WHERE n IN (4, 5) ORDER BY n');
+$again->execute();
+// Executed again with its rows unread: mysqlnd flushes them, then the session is told the instant.
+warpkit_shift('+1 hour');
+$again->execute();
+foreach ($again->get_result() as $row) {
+    echo implode(' | ', $row), "\n";
+}
+foreach ($m->query('SELECT n, made FROM t WHERE n IN (4, 5) ORDER BY n') as $row) {
+    echo 'loaded: ', implode(' | ', $row), "\n";
+}
+
 echo "-- travelling\n";
 warpkit_travel(new DateTimeImmutable('@2000000000'));
 $before = db_sent($m);
@@ -118,6 +135,10 @@ another instant, two statements: 3 sent
 3 | 2020-03-01 12:00:00.500000 | 2020-03-01 12:00:00.500000
 11 | 2020-02-29 12:00:00.500000 | 2020-03-01 12:00:00.500000
 22 | 2020-02-29 12:00:00.500000 | 1999-12-31 23:59:59.999999
+4 | 2020-03-01 13:00:00.500000
+5 | 2020-03-01 13:00:00.500000
+loaded: 4 | 2020-03-01 12:00:00.500000
+loaded: 5 | 2020-03-01 12:00:00.500000
 -- travelling
 two statements, 4 sent; both from 2000000000 on, the second later
 scaled by 3600: a minute or more apart

@@ -46,6 +46,7 @@ warpkit.func_override => 1 => 1
 warpkit.sync_request_time => 1 => 1
 warpkit.mock_sleep => Off => Off
 warpkit.mock_select => Off => Off
+warpkit.mock_database => Off => Off
 warpkit.shared_clock => no value => no value
 warpkit.shared_clock_owner => no value => no value
 warpkit.shared_clock_control => Off => Off
