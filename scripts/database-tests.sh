@@ -8,6 +8,8 @@
 #   fpm    php-fpm 8.2 behind nginx: persistent connections (PDO and mysqli's p:) across requests
 #          of one worker, after a request that ended frozen and one that died of a fatal error;
 #          a pool following a shared clock, inserting rows while the test moves that clock
+#   sid    tests/database in the Debian sid root sid-8.4 (scripts/root.sh; MariaDB 11.8, php8.4-mysql,
+#          Laravel 13), with the root's own server; skipped while that root is not made
 #
 #   scripts/database-tests.sh [LEG...]      every leg by default
 #
@@ -23,7 +25,7 @@ contain "$@"
 # shellcheck source=../tests/servers/servers.sh
 source "$root/tests/servers/servers.sh"
 
-legs_from "phpt fpm" "$@"
+legs_from "phpt fpm sid" "$@"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "database: skipped: the server runs as nobody and the workers as www-data; run as root"
@@ -44,53 +46,26 @@ host_82=$("$root/scripts/host.sh" 8.2 | tail -n 1) || exit 1
 db_modules=(-d extension=mysqlnd -d extension=mysqli -d extension=pdo -d extension=pdo_mysql
             -d extension=pdo_sqlite -d extension=sqlite3)
 
-# The server: its files in a folder of its own (traversable, so that www-data reaches the socket);
+# shellcheck source=../tests/database/mariadb.sh
+source "$root/tests/database/mariadb.sh"
+clock_dir=""
+trap 'mariadb_stop; servers_cleanup; [ -z "$clock_dir" ] || rm -rf "$clock_dir"' EXIT
 # secure_timestamp=SUPER lets root set a session's timestamp and refuses it to `plain`.
-db_dir=$(mktemp -d /tmp/warpkit-mariadb.XXXXXX) || exit 1
-chmod 0755 "$db_dir"
-chown nobody:nogroup "$db_dir"
-db_socket=$db_dir/mariadb.sock
-db_pid=""
-db_cleanup() {
-    if [ -n "$db_pid" ]; then
-        kill -TERM "$db_pid" 2>/dev/null
-        local i
-        for ((i = 0; i < 100; i++)); do kill -0 "$db_pid" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL "$db_pid" 2>/dev/null
-        wait "$db_pid" 2>/dev/null
-    fi
-    rm -rf "$db_dir"
-    servers_cleanup
-}
-trap db_cleanup EXIT
-as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 started_at=$(date +%s)
-if ! "${as_nobody[@]}" mariadb-install-db --no-defaults --datadir="$db_dir/data" \
-        --auth-root-authentication-method=normal --skip-test-db > "$db_dir/install.log" 2>&1; then
-    tail -n 20 "$db_dir/install.log"
-    outcome "mariadb-install-db makes a data folder as nobody" 1
+if ! mariadb_start --secure-timestamp=SUPER; then
+    outcome "mariadbd starts as nobody on a socket of its own" 1
     summary
     exit
 fi
-"${as_nobody[@]}" mariadbd --no-defaults --datadir="$db_dir/data" --socket="$db_socket" \
-    --skip-networking --pid-file="$db_dir/mariadbd.pid" --log-error="$db_dir/error.log" \
-    --secure-timestamp=SUPER --innodb-buffer-pool-size=32M < /dev/null > /dev/null 2>&1 &
-db_pid=$!
-sql() { mariadb --no-defaults --socket="$db_socket" -u root "$@"; }
-for ((i = 0; i < 150; i++)); do
-    sql -e 'SELECT 1' > /dev/null 2>&1 && break
-    kill -0 "$db_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if ! sql -e "CREATE USER IF NOT EXISTS plain@localhost; GRANT ALL ON \`warpkit\\_%\`.* TO plain@localhost;
+if ! mariadb_sql -e "CREATE USER IF NOT EXISTS plain@localhost; GRANT ALL ON \`warpkit\\_%\`.* TO plain@localhost;
              CREATE DATABASE IF NOT EXISTS warpkit_fpm;
              CREATE TABLE warpkit_fpm.made (label VARCHAR(64) PRIMARY KEY, made DATETIME(6) DEFAULT CURRENT_TIMESTAMP(6))"; then
-    tail -n 20 "$db_dir/error.log"
-    outcome "mariadbd starts as nobody on $db_socket" 1
+    outcome "the server takes the tests' user and tables" 1
     summary
     exit
 fi
-echo "mariadbd $(sql -N -e 'SELECT VERSION()') as nobody on $db_socket, ready after $(since "$started_at")"
+db_socket=$mariadb_socket
+echo "mariadbd $(mariadb_sql -N -e 'SELECT VERSION()') as nobody on $db_socket, ready after $(since "$started_at")"
 export WARPKIT_MYSQL_SOCKET=$db_socket
 
 phpt_leg() {  # phpt_leg LABEL SLUG INI...: tests/database on 8.2 with the ini given
@@ -105,7 +80,7 @@ phpt_leg() {  # phpt_leg LABEL SLUG INI...: tests/database on 8.2 with the ini g
 }
 
 fpm_leg() {
-    local name=fpm-db dir=$servers_tmp/fpm-db clock_dir
+    local name=fpm-db dir=$servers_tmp/fpm-db
     mkdir -p "$dir"
     cp "$root/tests/database/fpm/page.php" "$servers_tmp/www/db.php"
     chmod a+r "$servers_tmp/www/db.php"
@@ -199,12 +174,57 @@ CONF
     rm -rf "$clock_dir"
 }
 
+# The root's copy of the clone's files, the module built there with its phpize; then the root's
+# own server and tests/database with its PHP.
+sid_leg() {
+    local name=sid-8.4 dir=$cache/roots/sid-8.4 label="database, sid-8.4"
+    if [ ! -f "$dir.complete" ]; then
+        echo "$label: skipped: the root $name is not made (scripts/root.sh $name)"
+        record "phpt ($label)" 0 0 1
+        return
+    fi
+    local inner=/var/tmp/warpkit-database log=$cache/phpt-database-$name.log
+    mkdir -p "$dir$inner"
+    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -p -t "$dir$inner"
+    in_sid() { "$root/scripts/in-root.sh" "$dir" "$@"; }
+    if ! in_sid sh -c 'cd "$1" && { [ -f Makefile ] || { phpize8.4 && ./configure --with-php-config=php-config8.4 --enable-warpkit; }; } > configure.log 2>&1 &&
+                       make -j"$(nproc)" > build.log 2>&1 && ! grep -E "(error|warning): " build.log' sh "$inner"; then
+        tail -n 20 "$dir$inner/build.log"
+        record "phpt ($label)" 0 1 0
+        return
+    fi
+    local outer_socket=$mariadb_socket outer_dir=$mariadb_dir outer_pid=$mariadb_pid
+    mariadb_root=$dir
+    if mariadb_start --secure-timestamp=SUPER &&
+       mariadb_sql -e "CREATE USER IF NOT EXISTS plain@localhost; GRANT ALL ON \`warpkit\\_%\`.* TO plain@localhost"; then
+        echo "$label: mariadbd $(mariadb_sql -N -e 'SELECT VERSION()') in the root"
+        local api results=$inner/phpt-results.txt
+        api=$(in_sid php-config8.4 --phpapi)
+        rm -f "$dir$results"
+        "$root/scripts/stage.sh" --orphans "$root/scripts/in-root.sh" "$dir" \
+            env WARPKIT_MYSQL_SOCKET="$mariadb_socket" TEST_PHP_EXECUTABLE=/usr/bin/php8.4 \
+            sh -c 'cd "$1" && shift && exec "$@"' sh "$inner" /usr/bin/php8.4 -n \
+            "/usr/lib/php/$api/build/run-tests.php" -n -q -j4 -W "$results" \
+            -d extension=mysqlnd -d extension=mysqli -d extension=pdo -d extension=pdo_mysql \
+            -d extension=pdo_sqlite -d extension=sqlite3 -d extension=mbstring -d extension=ctype \
+            -d extension=tokenizer -d "extension=$inner/modules/warpkit.so" tests/database > "$log" 2>&1
+        touch "$dir$results"
+        record_phpt "$label" "$dir$results"
+    else
+        record "phpt ($label)" 0 1 0
+    fi
+    mariadb_stop
+    mariadb_root=""
+    mariadb_socket=$outer_socket mariadb_dir=$outer_dir mariadb_pid=$outer_pid
+}
+
 for leg in "${legs[@]}"; do
     case $leg in
         phpt)
             phpt_leg "database, 8.2" database-8.2 "${db_modules[@]}" -d "extension=$so_82"
             phpt_leg "database, 8.2, the module first" database-8.2-first -d "extension=$so_82" "${db_modules[@]}" ;;
         fpm) fpm_leg ;;
+        sid) sid_leg ;;
     esac
 done
 summary

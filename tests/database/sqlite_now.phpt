@@ -21,7 +21,7 @@ function one($db, string $kind, string $sql)
 {
     return $kind === 'pdo' ? $db->query($sql)->fetchColumn() : $db->querySingle($sql);
 }
-$forms = "SELECT CURRENT_TIMESTAMP || ' | ' || datetime('now') || ' | ' || unixepoch() || ' | ' || julianday('now') || ' | ' || strftime('%H:%M:%f', 'now')";
+$forms = "SELECT CURRENT_TIMESTAMP || ' | ' || datetime('now') || ' | ' || unixepoch() || ' | ' || printf('%.8f', julianday('now')) || ' | ' || strftime('%H:%M:%f', 'now')";
 
 warpkit_freeze(new DateTimeImmutable('@1330837567.2509'));
 foreach ($sessions as $label => [$db, $kind]) {
