@@ -88,34 +88,19 @@ fpm_leg() {
     local clock=$clock_dir/db.clock port_p port_s
     port_p=$(free_port)
     port_s=$(free_port)
-    cat > "$dir/php-fpm.conf" <<CONF
-[global]
-pid = $dir/php-fpm.pid
-error_log = $dir/php-fpm.log
-daemonize = no
-
-[persistent]
-user = www-data
-group = www-data
-listen = 127.0.0.1:$port_p
-pm = static
-pm.max_children = 1
-catch_workers_output = yes
-env[WARPKIT_MYSQL_SOCKET] = $db_socket
-php_admin_value[error_log] = $dir/persistent.log
-
-[shared]
-user = www-data
-group = www-data
-listen = 127.0.0.1:$port_s
-pm = static
-pm.max_children = 2
-catch_workers_output = yes
-env[WARPKIT_MYSQL_SOCKET] = $db_socket
-php_admin_value[error_log] = $dir/shared.log
-php_admin_value[warpkit.shared_clock] = $clock
-php_admin_value[warpkit.mock_database] = 1
-CONF
+    # A pool of www-data: pool NAME PORT CHILDREN [K=V]... (a php_admin_value of each K=V).
+    pool() {
+        printf '[%s]\nuser = www-data\ngroup = www-data\nlisten = 127.0.0.1:%s\npm = static\n' "$1" "$2"
+        printf 'pm.max_children = %s\ncatch_workers_output = yes\nenv[WARPKIT_MYSQL_SOCKET] = %s\n' "$3" "$db_socket"
+        printf 'php_admin_value[error_log] = %s\n' "$dir/$1.log"
+        local kv
+        for kv in "${@:4}"; do printf 'php_admin_value[%s] = %s\n' "${kv%%=*}" "${kv#*=}"; done
+    }
+    {
+        printf '[global]\npid = %s\nerror_log = %s\ndaemonize = no\n' "$dir/php-fpm.pid" "$dir/php-fpm.log"
+        pool persistent "$port_p" 1
+        pool shared "$port_s" 2 "warpkit.shared_clock=$clock" warpkit.mock_database=1
+    } > "$dir/php-fpm.conf"
     install -m 0666 /dev/null "$dir/persistent.log"
     install -m 0666 /dev/null "$dir/shared.log"
     servers_spawn "$name" "$dir/php-fpm.log" php-fpm8.2 -n -F -y "$dir/php-fpm.conf" \

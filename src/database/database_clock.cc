@@ -21,10 +21,23 @@ void log_database(const char *format, ...) noexcept
     php_log_err(line);
 }
 
+namespace {
+
+bool mysqlnd_followed = false;
+bool sqlite_followed = false;
+
+}  // namespace
+
 void follow_database_clocks() noexcept
 {
-    follow_mysqlnd_clock();
-    follow_sqlite_clock();
+    mysqlnd_followed = follow_mysqlnd_clock();
+    sqlite_followed = follow_sqlite_clock();
+}
+
+const char *database_clocks_text() noexcept
+{
+    return mysqlnd_followed ? (sqlite_followed ? "mysqlnd, SQLite" : "mysqlnd")
+                            : (sqlite_followed ? "SQLite" : "none loaded");
 }
 
 void leave_database_clocks() noexcept

@@ -22,4 +22,7 @@ void log_database(const char *format, ...) noexcept __attribute__((format(printf
 void follow_database_clocks() noexcept;
 void leave_database_clocks() noexcept;
 
+// "mysqlnd, SQLite": the libraries followed, for the information page; "none loaded" else.
+const char *database_clocks_text() noexcept;
+
 }  // namespace warpkit

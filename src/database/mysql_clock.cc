@@ -49,7 +49,7 @@ enum_func_status change_user(MYSQLND_CONN_DATA *const conn, const char *user, co
 
 }  // namespace
 
-void follow_mysqlnd_clock() noexcept
+bool follow_mysqlnd_clock() noexcept
 {
     const auto *getters = static_cast<const st_mysqlnd_plugin__plugin_area_getters *>(
         symbol_of_module(mysqlnd_modules, "mysqlnd_plugin_area_getters"));
@@ -58,12 +58,12 @@ void follow_mysqlnd_clock() noexcept
     const auto plugin_register = reinterpret_cast<unsigned int (*)()>(
         symbol_of_module(mysqlnd_modules, "mysqlnd_plugin_register"));
     if (!getters || !xetters || !plugin_register) {
-        return;
+        return false;
     }
     commands = xetters->command.get();
     connections = xetters->connection_data.get();
     if (!commands || !connections) {
-        return;
+        return false;
     }
     use_session_slots(getters, plugin_register());
     original_query = commands->query;
@@ -72,6 +72,7 @@ void follow_mysqlnd_clock() noexcept
     commands->query = query;
     commands->stmt_execute = execute;
     connections->change_user = change_user;
+    return true;
 }
 
 void leave_mysqlnd_clock() noexcept
@@ -91,7 +92,10 @@ void leave_mysqlnd_clock() noexcept
 namespace warpkit {
 
 // Built against an engine without mysqlnd's headers: there is no mysqlnd to follow.
-void follow_mysqlnd_clock() noexcept {}
+bool follow_mysqlnd_clock() noexcept
+{
+    return false;
+}
 void leave_mysqlnd_clock() noexcept {}
 
 }  // namespace warpkit

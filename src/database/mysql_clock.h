@@ -6,7 +6,8 @@
 
 namespace warpkit {
 
-void follow_mysqlnd_clock() noexcept;
+// Whether the library was found and hooked.
+bool follow_mysqlnd_clock() noexcept;
 void leave_mysqlnd_clock() noexcept;
 
 }  // namespace warpkit

@@ -83,7 +83,7 @@ int current_time(SqliteVfs *vfs, double *now) noexcept
 
 }  // namespace
 
-void follow_sqlite_clock() noexcept
+bool follow_sqlite_clock() noexcept
 {
     const auto find =
         reinterpret_cast<VfsFind>(symbol_of_module(sqlite_modules, "sqlite3_vfs_find"));
@@ -92,11 +92,11 @@ void follow_sqlite_clock() noexcept
     vfs_unregister =
         reinterpret_cast<VfsUnregister>(symbol_of_module(sqlite_modules, "sqlite3_vfs_unregister"));
     if (!find || !vfs_register || !vfs_unregister) {
-        return;
+        return false;
     }
     SqliteVfs *base = find(nullptr);
     if (!base || base->iVersion < 1 || !base->xCurrentTime) {
-        return;
+        return false;
     }
     // The fields of the versions known here; a later version's are not copied, and the copy says
     // so.
@@ -114,6 +114,7 @@ void follow_sqlite_clock() noexcept
     }
     wrapped = base;
     registered = vfs_register(&own, 1) == 0;
+    return registered;
 }
 
 void leave_sqlite_clock() noexcept

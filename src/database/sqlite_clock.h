@@ -5,7 +5,8 @@
 
 namespace warpkit {
 
-void follow_sqlite_clock() noexcept;
+// Whether the library was found and hooked.
+bool follow_sqlite_clock() noexcept;
 void leave_sqlite_clock() noexcept;
 
 }  // namespace warpkit

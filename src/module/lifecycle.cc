@@ -136,6 +136,8 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
         php_info_print_table_row(2, "Clock imports redirected", redirected_imports_text().c_str());
         php_info_print_table_row(2, "Not following the mock clock",
                                  unreachable_rows_text().c_str());
+        php_info_print_table_row(2, "Database clocks (warpkit.mock_database)",
+                                 database_clocks_text());
         // uopz answers a function it was told to replace from its own opcode handlers, ahead of
         // any handler: that function is uopz's, whatever the mock clock shows.
         if (zend_hash_str_exists(&module_registry, ZEND_STRL("uopz"))) {

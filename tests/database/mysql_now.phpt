@@ -35,6 +35,10 @@ $read = [
 ];
 $real = function (string $now): string { return db_is_real($now) ? 'real' : "mocked: $now"; };
 
+ob_start();
+(new ReflectionExtension('warpkit'))->info();
+preg_match('/Database clocks \(warpkit.mock_database\) => (.*)/', ob_get_clean(), $row);
+echo 'information page: ', $row[1] ?? 'no row', "\n";
 echo "-- the clock real: nothing is sent\n";
 $before = db_sent($m);
 echo 'mysqli: ', $real($m->query('SELECT NOW(6)')->fetch_row()[0]), ', ', db_sent($m) - $before, " statement\n";
@@ -120,7 +124,8 @@ $m->query('SELECT 1');
 $m->query('SELECT 1');
 echo 'two statements, real: ', db_sent($m) - $before, " sent\n";
 ?>
---EXPECT--
+--EXPECTF--
+information page: mysqlnd%r(, SQLite)?%r
 -- the clock real: nothing is sent
 mysqli: real, 1 statement
 -- frozen

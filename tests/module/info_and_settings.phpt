@@ -40,6 +40,7 @@ Thread safety => %s
 Host functions and methods substituted => %d of the %d this host has
 Clock imports redirected => %s
 Not following the mock clock => none
+Database clocks (warpkit.mock_database) => none loaded
 
 Directive => Local Value => Master Value
 warpkit.func_override => 1 => 1
