@@ -113,19 +113,29 @@ fpm_leg() {
     servers_spawn "$name-nginx" "$dir/nginx-error.log" nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log"
     wait_listening "$name-nginx" "$web_p" && wait_listening "$name-nginx" "$web_s" || { outcome "nginx starts" 1; return; }
 
-    local api end line first id now r
+    # Each request on the worker's one persistent connection: one frozen after one frozen (mysqli
+    # starts a p: session afresh on reuse: it must be told the instant again), the real clock after
+    # one that ended frozen and after one that died of a fatal error.
+    local api end line prev id now r last_end=""
+    local url="http://127.0.0.1:$web_p/db.php?do=persistent"
     for api in pdo mysqli; do
-        for end in frozen fatal; do
-            first=$(curl -s "http://127.0.0.1:$web_p/db.php?do=persistent&api=$api&end=$end")
-            line=$(curl -s "http://127.0.0.1:$web_p/db.php?do=persistent&api=$api&end=real")
+        prev=$(curl -s "$url&api=$api&end=frozen")
+        for end in frozen real fatal real; do
+            line=$(curl -s "$url&api=$api&end=$end")
             read -r id now <<< "$line"
             r=0
-            [ "${first#* }" = "2012-03-04 05:06:07.500000" ] || r=1
-            [ "${first%% *}" = "$id" ] || r=1
-            php8.2 -n -r 'exit(abs(strtotime($argv[1] . " UTC") - time()) <= 2 ? 0 : 1);' "$now" || r=1
-            echo "  $api: a request ending $end answered \"$first\", the next on the same connection \"$line\""
-            outcome "fpm, $api persistent connection: real again in the request after one that ended $end" "$r"
+            [ "${prev%% *}" = "$id" ] || r=1
+            if [ "$end" = real ]; then
+                php8.2 -n -r 'exit(abs(strtotime($argv[1] . " UTC") - time()) <= 2 ? 0 : 1);' "$now" || r=1
+            else
+                [ "$now" = "2012-03-04 05:06:07.500000" ] || r=1
+            fi
+            echo "  $api: after \"$prev\", a request $([ "$end" = real ] && echo "on the real clock" || echo "ending $end") answered \"$line\""
+            outcome "fpm, $api persistent connection: $end in the request after one that ended ${last_end:-frozen}" "$r"
+            last_end=$end
+            prev=$line
         done
+        last_end=""
     done
     grep -q 'warpkit_no_such_function' "$dir/persistent.log" ||
         { echo "  the fatal error is not in the pool's log"; outcome "fpm: the fatal requests died as meant" 1; }

@@ -1,5 +1,5 @@
 --TEST--
-The application sees the results and errors it would see without the module: a connection killed before the statement (the module's or the script's), the script's own refused statement, a lock wait timeout inside a transaction, a result still pending (unbuffered, mysqli and PDO) and read to its end afterwards, multi-statements, ROW_COUNT() and FOUND_ROWS(); each case run with the setting off and on under a travelling clock
+The application sees the results and errors it would see without the module: a connection killed before the statement (the module's or the script's), the script's own refused statement, a lock wait timeout inside a transaction, a deadlock's victim, a result still pending (unbuffered, mysqli and PDO) and read to its end afterwards, multi-statements, ROW_COUNT() and FOUND_ROWS(); each case run with the setting off and on under a travelling clock
 --SKIPIF--
 <?php require __DIR__ . '/../skipif.inc'; require __DIR__ . '/database.inc'; db_require(['mysqli', 'pdo_mysql'], true); ?>
 --INI--
@@ -53,6 +53,22 @@ $cases = [
                 $b->query('SELECT COUNT(*) FROM t')->fetch_row()[0]];
         $b->rollback();
         $a->rollback();
+        return $out;
+    },
+    'a deadlock, its victim\'s transaction rolled back' => function () use ($mysqli_error) {
+        $a = db_mysqli();
+        $b = db_mysqli();
+        $a->begin_transaction();
+        $b->begin_transaction();
+        $a->query('UPDATE t SET n = n WHERE n = 1');
+        $b->query('UPDATE t SET n = n WHERE n = 2');
+        $a->query('UPDATE t SET n = n WHERE n = 2', MYSQLI_ASYNC);
+        usleep(200000);
+        $out = [$mysqli_error($b, $b->query('UPDATE t SET n = n WHERE n = 1'))];
+        $out[] = $mysqli_error($a, $a->reap_async_query());
+        $out[] = 'then ' . $mysqli_error($b, $b->query('SELECT 1'));
+        $a->rollback();
+        $b->rollback();
         return $out;
     },
     'mysqli, an unbuffered result pending' => function () use ($mysqli_error) {
@@ -126,6 +142,10 @@ the script's own refused statements: the same
 a lock wait timeout in a transaction: the same
   error 1205: Lock wait timeout exceeded; try restarting transaction
   3
+a deadlock, its victim's transaction rolled back: the same
+  error 1213: Deadlock found when trying to get lock; try restarting transaction
+  ok
+  then ok
 mysqli, an unbuffered result pending: the same
   error 2014: Commands out of sync; you can't run this command now
   1,2,3
