@@ -10,7 +10,8 @@
 # Columns: the host alone; the module loaded (warpkit.mock_database off); the setting on with the
 # clock real. Each cell is the best of the rounds, its ratio to the host alone beside it; the
 # target is every ratio at least 0.99 (within 1%), flagged `*` where missed. Needs root (the server
-# runs as nobody) and installs mariadb-server, php8.2-mysql and php8.2-sqlite3 with apt.
+# runs as nobody) and installs mariadb-server-core, mariadb-client-core, php8.2-mysql and
+# php8.2-sqlite3 with apt.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=../scripts/lib.sh
@@ -23,7 +24,7 @@ rounds=${1:-5}
 if [ -z "${BENCH_PINNED:-}" ]; then
     BENCH_PINNED=1 exec taskset -c "${BENCH_CPU:-1}" "$0" "$@"
 fi
-apt_install mariadb-server php8.2-mysql php8.2-sqlite3
+apt_install mariadb-server-core mariadb-client-core php8.2-mysql php8.2-sqlite3
 so=${BENCH_MODULE:-$("$root/scripts/build.sh" 8.2 | tail -n 1)}
 trap mariadb_stop EXIT
 mariadb_start

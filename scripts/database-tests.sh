@@ -13,7 +13,7 @@
 #
 #   scripts/database-tests.sh [LEG...]      every leg by default
 #
-# Where mariadb-server cannot be installed, says so and skips. Prints "LABEL: N passed, N failed"
+# Where MariaDB cannot be installed, says so and skips. Prints "LABEL: N passed, N failed"
 # for each leg and last "N passed, N failed"; exits non-zero on any failure.
 set -uo pipefail
 
@@ -33,9 +33,9 @@ if [ "$(id -u)" -ne 0 ]; then
     summary
     exit
 fi
-if ! apt_install mariadb-server php8.2-mysql php8.2-sqlite3 > /dev/null 2>&1 ||
+if ! apt_install mariadb-server-core mariadb-client-core php8.2-mysql php8.2-sqlite3 > /dev/null 2>&1 ||
    ! command -v mariadbd > /dev/null || ! command -v mariadb-install-db > /dev/null; then
-    echo "database: skipped: Debian's mariadb-server, php8.2-mysql or php8.2-sqlite3 cannot be installed here"
+    echo "database: skipped: Debian's mariadb-server-core, mariadb-client-core, php8.2-mysql or php8.2-sqlite3 cannot be installed here"
     skipped=1
     summary
     exit
