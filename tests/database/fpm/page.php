@@ -4,7 +4,7 @@
 //        id and NOW(6), after freezing the clock (the setting turned on by the script) unless real;
 //        "fatal" ends the request with a fatal error after the statement
 //   ?do=insert&label=L   a row inserted with its DEFAULT CURRENT_TIMESTAMP(6), read back
-$socket = getenv('WARPKIT_MYSQL_SOCKET') ?: $_GET['socket'];
+$socket = getenv('WARPKIT_MYSQL_SOCKET');
 mysqli_report(MYSQLI_REPORT_OFF);
 function session(string $api)
 {
