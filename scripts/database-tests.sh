@@ -169,8 +169,8 @@ fpm_leg() {
     rm -rf "$clock_dir"
 }
 
-# The root's copy of the clone's files, the module built there with its phpize; then the root's
-# own server and tests/database with its PHP.
+# The module built in the root (scripts/root-tests.sh --build-only); then the root's own server
+# and tests/database with its PHP.
 sid_leg() {
     local name=sid-8.4 dir=$cache/roots/sid-8.4 label="database, sid-8.4"
     if [ ! -f "$dir.complete" ]; then
@@ -178,22 +178,19 @@ sid_leg() {
         record "phpt ($label)" 0 0 1
         return
     fi
-    local inner=/var/tmp/warpkit-database log=$cache/phpt-database-$name.log
-    mkdir -p "$dir$inner"
-    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -p -t "$dir$inner"
-    in_sid() { "$root/scripts/in-root.sh" "$dir" "$@"; }
-    if ! in_sid sh -c 'cd "$1" && { [ -f Makefile ] || { phpize8.4 && ./configure --with-php-config=php-config8.4 --enable-warpkit; }; } > configure.log 2>&1 &&
-                       make -j"$(nproc)" > build.log 2>&1 && ! grep -E "(error|warning): " build.log' sh "$inner"; then
-        tail -n 20 "$dir$inner/build.log"
+    local inner log=$cache/phpt-database-$name.log
+    if ! inner=$("$root/scripts/root-tests.sh" "$name" --build-only | tail -n 1); then
+        echo "$label: the module does not build in the root warning-free"
         record "phpt ($label)" 0 1 0
         return
     fi
+    in_sid() { "$root/scripts/in-root.sh" "$dir" "$@"; }
     local outer_socket=$mariadb_socket outer_dir=$mariadb_dir outer_pid=$mariadb_pid
     mariadb_root=$dir
     if mariadb_start --secure-timestamp=SUPER &&
        mariadb_sql -e "CREATE USER IF NOT EXISTS plain@localhost; GRANT ALL ON \`warpkit\\_%\`.* TO plain@localhost"; then
         echo "$label: mariadbd $(mariadb_sql -N -e 'SELECT VERSION()') in the root"
-        local api results=$inner/phpt-results.txt
+        local api results=$inner/phpt-database-results.txt
         api=$(in_sid php-config8.4 --phpapi)
         rm -f "$dir$results"
         "$root/scripts/stage.sh" --orphans "$root/scripts/in-root.sh" "$dir" \
