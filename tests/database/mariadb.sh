@@ -8,7 +8,7 @@
 #   mariadb_stop                stops it (by the id it wrote) and removes its folder
 #   mariadb_sql ARGS...         the mariadb client on that socket, as root
 #
-# With mariadb_root set to a Debian root's folder (scripts/root.sh), the root's own server runs
+# Safe under `set -e`. With mariadb_root set to a Debian root's folder (scripts/root.sh), the root's own server runs
 # inside it (scripts/in-root.sh), its folder under the root's /tmp.
 
 mariadb_root=""
@@ -58,11 +58,11 @@ mariadb_stop() {
     if [ -n "$mariadb_pid" ]; then
         # The server's own id: inside a root, the job started is in-root.sh's.
         local server i
-        server=$(cat "$mariadb_dir/mariadbd.pid" 2>/dev/null || true)
-        kill -TERM "${server:-$mariadb_pid}" 2>/dev/null
+        server=$(cat "$mariadb_dir/mariadbd.pid" 2>/dev/null) || server=""
+        kill -TERM "${server:-$mariadb_pid}" 2>/dev/null || true
         for ((i = 0; i < 100; i++)); do kill -0 "$mariadb_pid" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL ${server:+"$server"} "$mariadb_pid" 2>/dev/null
-        wait "$mariadb_pid" 2>/dev/null
+        kill -KILL ${server:+"$server"} "$mariadb_pid" 2>/dev/null || true
+        wait "$mariadb_pid" 2>/dev/null || true
         mariadb_pid=""
     fi
     [ -z "$mariadb_dir" ] || rm -rf "$mariadb_dir"
