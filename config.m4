@@ -103,6 +103,11 @@ if test "$PHP_WARPKIT" != "no"; then
     src/substitution/install.cc
     src/substitution/rows.cc
     src/substitution/wait_handlers.cc
+    src/database/loaded_library.cc
+    src/database/mysql_session.cc
+    src/database/mysql_clock.cc
+    src/database/sqlite_clock.cc
+    src/database/database_clock.cc
     src/module/classes.cc
     src/module/functions.cc
     src/module/lifecycle.cc
@@ -118,5 +123,6 @@ if test "$PHP_WARPKIT" != "no"; then
   PHP_ADD_BUILD_DIR($ext_builddir/src/clock)
   PHP_ADD_BUILD_DIR($ext_builddir/src/controls)
   PHP_ADD_BUILD_DIR($ext_builddir/src/substitution)
+  PHP_ADD_BUILD_DIR($ext_builddir/src/database)
   PHP_ADD_BUILD_DIR($ext_builddir/src/module)
 fi

@@ -12,7 +12,8 @@ source "$root/scripts/lib.sh"
 build=(build-essential autoconf pkg-config xz-utils dpkg-dev)
 tests=(cmake libgtest-dev googletest file valgrind libxml2-dev faketime curl php-pear php-parser phpunit
        composer apache2-bin apache2-dev php-nesbot-carbon php-illuminate-support php-monolog php8.2-xdebug
-       php8.2-pcov php8.2-apcu php8.2-uopz php-amphp-amp clang-format)
+       php8.2-pcov php8.2-apcu php8.2-uopz php-amphp-amp clang-format mariadb-server-core
+       mariadb-client-core php8.2-mysql php8.2-sqlite3)
 case ${1:-} in
   --build) need=("${build[@]}") ;;
   "") need=("${build[@]}" "${tests[@]}") ;;

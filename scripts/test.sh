@@ -180,6 +180,8 @@ note "shared clock where users deploy it: two php-fpm pools, two Apache vhosts, 
 stage "shared clock deployed (pools, vhosts, trust, expiry)" scripts/shared-deploy-tests.sh
 note "request clocks: four Chromium contexts at once against php-fpm + nginx and Apache's threaded mod_php, hostile tokens, pools and vhosts that switch them off, a chain of services"
 stage "request clocks with the real components" scripts/request-clock-tests.sh
+note "databases: MariaDB (mysqli, PDO_MySQL) and SQLite following the mock clock, php-fpm's persistent connections and a shared clock"
+stage "databases (MariaDB, SQLite)" scripts/database-tests.sh
 
 # phpt suite in a Debian root (scripts/root.sh): run_root_phpt <root> [--jit]
 run_root_phpt() {

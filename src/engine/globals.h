@@ -45,7 +45,8 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
 
     bool bailout_pending = false;  // a host call bailed out; unwinding our frames before re-raising
 
-    warpkit_ini_bool mock_select = 0;  // "warpkit.mock_select"
+    warpkit_ini_bool mock_select = 0;    // "warpkit.mock_select"
+    warpkit_ini_bool mock_database = 0;  // "warpkit.mock_database"
 
     // The shared clock (docs/shared-clock.md). Settings, fixed at system level:
     char *shared_clock = nullptr;               // "warpkit.shared_clock": the file followed

@@ -8,6 +8,7 @@
 #include "src/clock/request_clock.h"
 #include "src/clock/shared_clock.h"
 #include "src/clock/shared_moves.h"
+#include "src/database/database_clock.h"
 #include "src/engine/host_call.h"
 #include "src/engine/host_classes.h"
 #include "src/engine/installed_instants.h"
@@ -41,12 +42,14 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
     }
     shared_clock_startup();
     request_clock_startup();
+    follow_database_clocks();
     return SUCCESS;
 }
 
 warpkit_hook_result warpkit_mshutdown(int type, int module_number) noexcept
 {
     (void)type;
+    leave_database_clocks();
     stop_keeping_installed_instants();
     shared_clock_shutdown();
     request_clock_shutdown();
@@ -136,6 +139,8 @@ void warpkit_minfo(zend_module_entry *zend_module) noexcept
         php_info_print_table_row(2, "Clock imports redirected", redirected_imports_text().c_str());
         php_info_print_table_row(2, "Not following the mock clock",
                                  unreachable_rows_text().c_str());
+        php_info_print_table_row(2, "Database clocks (warpkit.mock_database)",
+                                 database_clocks_text());
         // uopz answers a function it was told to replace from its own opcode handlers, ahead of
         // any handler: that function is uopz's, whatever the mock clock shows.
         if (zend_hash_str_exists(&module_registry, ZEND_STRL("uopz"))) {

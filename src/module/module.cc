@@ -16,6 +16,10 @@ const zend_module_dep warpkit_deps[] = {
     ZEND_MOD_OPTIONAL("calendar")
     ZEND_MOD_OPTIONAL("intl")
     ZEND_MOD_OPTIONAL("sockets")
+    // The database libraries whose clocks the module follows start first when they are loaded.
+    ZEND_MOD_OPTIONAL("mysqlnd")
+    ZEND_MOD_OPTIONAL("pdo_sqlite")
+    ZEND_MOD_OPTIONAL("sqlite3")
     ZEND_MOD_END
 };
 // clang-format on

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// The php.ini settings: mock_sleep and mock_select, which a script may change, and the others,
-// fixed at system level.
+// The php.ini settings: mock_sleep, mock_select and mock_database, which a script may change, and
+// the others, fixed at system level.
 #include "src/module/settings.h"
 
 #include "src/clock/hrtime.h"
@@ -32,6 +32,8 @@ STD_PHP_INI_ENTRY("warpkit.sync_request_time", "1", PHP_INI_SYSTEM, OnUpdateLong
 STD_PHP_INI_BOOLEAN("warpkit.mock_sleep", "0", PHP_INI_ALL, OnUpdateMockSleep, mock_sleep,
                     zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_BOOLEAN("warpkit.mock_select", "0", PHP_INI_ALL, OnUpdateBool, mock_select,
+                    zend_warpkit_globals, warpkit_globals)
+STD_PHP_INI_BOOLEAN("warpkit.mock_database", "0", PHP_INI_ALL, OnUpdateBool, mock_database,
                     zend_warpkit_globals, warpkit_globals)
 STD_PHP_INI_ENTRY("warpkit.shared_clock", "", PHP_INI_SYSTEM, OnUpdateString, shared_clock,
                   zend_warpkit_globals, warpkit_globals)

@@ -40,12 +40,14 @@ Thread safety => %s
 Host functions and methods substituted => %d of the %d this host has
 Clock imports redirected => %s
 Not following the mock clock => none
+Database clocks (warpkit.mock_database) => none loaded
 
 Directive => Local Value => Master Value
 warpkit.func_override => 1 => 1
 warpkit.sync_request_time => 1 => 1
 warpkit.mock_sleep => Off => Off
 warpkit.mock_select => Off => Off
+warpkit.mock_database => Off => Off
 warpkit.shared_clock => no value => no value
 warpkit.shared_clock_owner => no value => no value
 warpkit.shared_clock_control => Off => Off
