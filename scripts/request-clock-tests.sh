@@ -11,7 +11,8 @@
 #              one for another host; the real clock, one log line per reason, no worker lost
 #   pools      a php-fpm pool and an Apache virtual host that switch request clocks off with
 #              php_admin_value (the other pool and vhost honour the token); a pool naming another
-#              key file is told it is ignored
+#              key file is told it is ignored; the key named in php.ini, and request clocks
+#              switched off in conf.d, which a pool's php_admin_value cannot switch on again
 #   services   a chain of two PHP services: the first forwards its request's token to the second
 #              through the PHPUnit helper's Guzzle middleware and Symfony HttpClient decorator
 #              (where Debian's packages install); a redirect to a host the test did not name
@@ -293,6 +294,41 @@ pools_leg() {
     servers_stop "$name-nginx"
     servers_stop "$name"
     outcome "php-fpm pools: php_admin_value[warpkit.request_clock]=0 switches tokens off, the lifetime only shortens, another key file is ignored" $rc
+
+    # Where users put it: the key in php.ini, request clocks switched off in conf.d; a pool's
+    # php_admin_value cannot switch them on again.
+    rc=0
+    local m answer_ini
+    for m in ini conf; do
+        name=rc-$m-$RANDOM
+        dir=$servers_tmp/$name
+        mkdir -p "$dir/conf.d"
+        printf 'extension=%s\ndate.timezone=UTC\nlog_errors=1\ndisplay_errors=0\nwarpkit.request_clock_key=%s\n' \
+            "$so_82" "$key" > "$dir/php.ini"
+        [ "$m" != conf ] || echo 'warpkit.request_clock=0' > "$dir/conf.d/90-warpkit.ini"
+        port[$m]=$(free_port)
+        web[$m]=$(free_port)
+        {
+            printf '[global]\npid = %s\nerror_log = %s\ndaemonize = no\n\n' "$dir/php-fpm.pid" "$dir/php-fpm.log"
+            printf '[%s]\n%s\nlisten = 127.0.0.1:%s\npm = static\npm.max_children = 1\n' "$m" "$user" "${port[$m]}"
+            [ "$m" != conf ] || echo 'php_admin_value[warpkit.request_clock] = 1'
+        } > "$dir/php-fpm.conf"
+        PHP_INI_SCAN_DIR=$dir/conf.d servers_spawn "$name" "$dir/php-fpm.log" \
+            php-fpm8.2 -c "$dir/php.ini" -F "${root_flag[@]}" -y "$dir/php-fpm.conf"
+        wait_listening "$name" "${port[$m]}" || return 1
+        mkdir -p "$dir/nginx"
+        nginx_write_conf "$dir/nginx" "$(nginx_fastcgi_server "${web[$m]}" "${port[$m]}")"
+        servers_spawn "$name-nginx" "$dir/nginx/nginx-error.log" nginx -p "$dir/nginx" -c "$dir/nginx/nginx.conf" -e "$dir/nginx/nginx-error.log"
+        wait_listening "$name-nginx" "${web[$m]}" || return 1
+        answer_ini=$(ask "${web[$m]}" -H "Warpkit-Clock: $token" | source_of)
+        want="token 2000-01-01T00:00:00.000000+00:00"
+        [ "$m" != conf ] || want=real
+        echo "php-fpm, the key in php.ini$([ "$m" = conf ] && echo ', request clocks off in conf.d, on in the pool'): $answer_ini"
+        [[ $answer_ini == $want* ]] || rc=1
+        servers_stop "$name-nginx"
+        servers_stop "$name"
+    done
+    outcome "php-fpm: the key read from php.ini; warpkit.request_clock=0 in conf.d holds against a pool's php_admin_value" $rc
 
     rc=0
     module_apache || { outcome "Apache virtual hosts switch request clocks off" 1; return; }
