@@ -168,7 +168,7 @@ note "PHPUnit helper and its Laravel, Symfony and Carbon bridges: PHPUnit 11.5 o
 stage "phpunit helper (11.5, Debian 13)" scripts/phpunit-helper-tests.sh trixie
 note "PHPUnit helper, its bridges and a Laravel 13 application: PHPUnit 13.4 on Debian sid's 8.4"
 stage "phpunit helper (13.4, sid's 8.4)" scripts/phpunit-helper-tests.sh sid-8.4
-note "PHPUnit helper: sid's PHPUnit 13.4 on experimental's PHP 8.5 (skipped, saying why, in a sid-8.5 root made without PHPUnit)"
+note "PHPUnit helper: sid's PHPUnit 13.4 on experimental's PHP 8.5"
 stage "phpunit helper (13.4, experimental's 8.5)" scripts/phpunit-helper-tests.sh sid-8.5
 
 note "servers: php-fpm behind nginx, Apache's threaded mod_php, Carbon, Laravel, Monolog and an application's PHPUnit suite"
