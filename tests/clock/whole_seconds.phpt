@@ -1,7 +1,7 @@
 --TEST--
 Readers of whole seconds on a travelling clock: never before the travel's instant, the coarse clock only where its lag is small
 --SKIPIF--
-<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['calendar' => true]); ?>
+<?php require __DIR__ . '/../skipif.inc'; warpkit_require(['calendar' => true, 'xdebug_develop' => false]); ?>
 --INI--
 date.timezone=UTC
 warpkit.mock_sleep=0
