@@ -72,7 +72,8 @@ phpt_leg() {  # phpt_leg LABEL SLUG INI...: tests/database on 8.2 with the ini g
     local label=$1 log=$cache/phpt-$2.log results
     shift 2
     results=$(mktemp)
-    TEST_PHP_EXECUTABLE=$host_82/bin/php "$root/scripts/stage.sh" --orphans "$host_82/bin/php" -n \
+    # The same settings for the engines the tests start themselves (tests/child.inc, php -S).
+    WARPKIT_TEST_INI=" $*" TEST_PHP_EXECUTABLE=$host_82/bin/php "$root/scripts/stage.sh" --orphans "$host_82/bin/php" -n \
         "$host_82/lib/php/run-tests.php" -n -q -j4 -W "$results" "$@" tests/database > "$log" 2>&1
     grep '^stage: killed' "$log" | sed "s/^/  $label: /"
     record_phpt "$label" "$results"

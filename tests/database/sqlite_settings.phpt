@@ -22,7 +22,7 @@ $base = warpkit_engine_ini();
 $maps = file_get_contents('/proc/self/maps');
 $modules = [];
 foreach (['pdo', 'pdo_sqlite'] as $m) {
-    if (preg_match('~(/\S*/' . $m . '\.so)$~m', $maps, $found)) {
+    if (!preg_grep('~^extension=(\S*/)?' . $m . '(\.so)?$~', $base) && preg_match('~(/\S*/' . $m . '\.so)$~m', $maps, $found)) {
         $modules[] = "extension=$found[1]";
     }
 }
