@@ -35,6 +35,16 @@ void put_clock_state(const ClockState &state) noexcept;
 // clock's (a token's, the shared clock's, or the real clock).
 TimeValue mock_instant(const TimeValue &now) noexcept;
 
+// What the request's own travel shows at `now`: its formula's cache, else the formula.
+__attribute__((always_inline)) inline TimeValue own_travel_instant(const TimeValue &now) noexcept
+{
+    TimeValue out;
+    if (EXPECTED(travel_form_instant(WARPKIT_G(clock_form), now, &out))) {
+        return out;
+    }
+    return clock_instant(WARPKIT_G(clock), now);
+}
+
 // The mocked instant now.
 __attribute__((always_inline)) inline TimeValue mock_now() noexcept
 {
@@ -43,7 +53,7 @@ __attribute__((always_inline)) inline TimeValue mock_now() noexcept
         case MODE_FROZEN:
             return clock.instant;
         case MODE_TRAVELLING:
-            return clock_instant(clock, read_real_clock());
+            return own_travel_instant(read_real_clock());
         default:
             return base_now();
     }

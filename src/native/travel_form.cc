@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: BSD-3-Clause
+#include "src/native/travel_form.h"
+
+namespace warpkit {
+
+namespace {
+
+bool within(int64_t v, int64_t limit) noexcept
+{
+    return v > -limit && v < limit;
+}
+
+bool valid_usec(int64_t usec) noexcept
+{
+    return usec >= 0 && usec < kUsecPerSec;
+}
+
+}  // namespace
+
+TravelForm travel_form(const TimeValue &origin, const TimeValue &base, int64_t num,
+                       int64_t den) noexcept
+{
+    TravelForm form;
+    if (!within(origin.sec, kFormSecLimit) || !within(base.sec, kFormSecLimit) ||
+        !valid_usec(origin.usec) || !valid_usec(base.usec) || num < 0) {
+        return form;
+    }
+    if (den <= 1) {
+        if (num >= kFormFactorLimit) {
+            return form;
+        }
+        // base + (now - origin) * k = now * k + (base - origin * k), C split at a whole second
+        // rounded down so its microseconds are never negative.
+        int64_t usec = base.usec - origin.usec * num;
+        int64_t carry = usec / kUsecPerSec;
+        usec %= kUsecPerSec;
+        if (usec < 0) {
+            carry -= 1;
+            usec += kUsecPerSec;
+        }
+        form.kind = TravelForm::WHOLE;
+        form.factor = num;
+        form.sec = base.sec - origin.sec * num + carry;
+        form.usec = usec;
+        return form;
+    }
+    // n * ceil(2^(63 + s) / den) >> (63 + s), s = ceil(log2(den)), is n / den rounded down for
+    // every n below 2^63: the reciprocal's excess adds less than 1 / den.
+    uint32_t s = 0;
+    while (s < 62 && (int64_t{1} << s) < den) {
+        s++;
+    }
+    if ((int64_t{1} << s) < den) {
+        return form;
+    }
+    const unsigned __int128 power = static_cast<unsigned __int128>(1) << (63 + s);
+    const unsigned __int128 reciprocal =
+        (power + static_cast<unsigned __int128>(den) - 1) / static_cast<unsigned __int128>(den);
+    form.kind = TravelForm::FRACTION;
+    form.shift = s - 1;
+    form.factor = num;
+    form.sec = base.sec;
+    form.usec = base.usec;
+    form.origin_us = origin.sec * kUsecPerSec + origin.usec;
+    form.reciprocal = static_cast<uint64_t>(reciprocal);
+    return form;
+}
+
+}  // namespace warpkit
