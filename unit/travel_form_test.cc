@@ -83,6 +83,24 @@ TEST(TravelForm, LeavesTheRestToTheFormula)
     EXPECT_FALSE(travel_form_instant(TravelForm{}, origin, &got));
 }
 
+TEST(TravelForm, CarriesAtEveryMicrosecond)
+{
+    // Every microsecond of a second, where the carry of the scaled microseconds steps.
+    const TimeValue origin{1767225600, 0};
+    for (const TimeValue &base : {TimeValue{1330837567, 0}, TimeValue{-1, 999999}}) {
+        for (int64_t k : {int64_t{3}, int64_t{10}, int64_t{3600}, kFormFactorLimit - 1}) {
+            const TravelForm form = travel_form({origin.sec, 123457}, base, k, 1);
+            for (int64_t usec = 0; usec < kUsecPerSec; usec++) {
+                const TimeValue now{origin.sec + 5, usec};
+                TimeValue got;
+                ASSERT_TRUE(travel_form_instant(form, now, &got));
+                ASSERT_EQ(got, travel_instant({origin.sec, 123457}, base, k, 1, now))
+                    << k << " at " << usec;
+            }
+        }
+    }
+}
+
 TEST(TravelForm, EqualsTheFormulaAtRandom)
 {
     std::mt19937_64 rng(20270103);

@@ -42,6 +42,14 @@ TravelForm travel_form(const TimeValue &origin, const TimeValue &base, int64_t n
         form.factor = num;
         form.sec = base.sec - origin.sec * num + carry;
         form.usec = usec;
+        // For usec below 10^6, x = (usec * k + C.usec) / 10^6 is a whole number of millionths, so
+        // its fraction is at most 1 - 10^-6; the constants rounded up add less than
+        // (usec + 1) / 2^40 < 10^-6 to it: the floor is unchanged. Below 2^64 for k below 2^20.
+        constexpr unsigned __int128 one = static_cast<unsigned __int128>(1) << kCarryShift;
+        form.carry_factor = static_cast<uint64_t>(
+            (one * static_cast<uint64_t>(num) + kUsecPerSec - 1) / kUsecPerSec);
+        form.carry_base = static_cast<uint64_t>(
+            (one * static_cast<uint64_t>(usec) + kUsecPerSec - 1) / kUsecPerSec);
         return form;
     }
     // n * ceil(2^(63 + s) / den) >> (63 + s), s = ceil(log2(den)), is n / den rounded down for

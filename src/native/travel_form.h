@@ -21,7 +21,12 @@ struct TravelForm {
     int64_t usec = 0;         // WHOLE: the microseconds of C, 0 to 999999; FRACTION: the base's
     int64_t origin_us = 0;    // FRACTION: the origin in microseconds
     uint64_t reciprocal = 0;  // FRACTION: ceil(2^(64 + shift) / den)
+    // WHOLE: ceil(k * 2^40 / 10^6) and ceil(usec * 2^40 / 10^6), the carry's fixed point.
+    uint64_t carry_factor = 0;
+    uint64_t carry_base = 0;
 };
+
+constexpr uint32_t kCarryShift = 40;
 
 // Every instant the form takes (origin, base, now) has fewer than 2^40 seconds (34,000 years),
 // every factor fewer than 2^20 (12 days a second): the whole-factor terms then stay below 2^62.
@@ -42,11 +47,13 @@ travel_form_instant(const TravelForm &form, const TimeValue &now, TimeValue *out
         return false;
     }
     if (__builtin_expect(form.kind == TravelForm::WHOLE, 1)) {
-        // now * k + C, C's microseconds kept in [0, 10^6): the carry is an unsigned division.
-        const uint64_t usec = static_cast<uint64_t>(now.usec * form.factor + form.usec);
-        const uint64_t carry = usec / kUsecPerSec;
+        // now * k + C, C's microseconds kept in [0, 10^6). The carry of the microseconds,
+        // (usec * k + C.usec) / 10^6, is one multiply-add in fixed point (see travel_form()).
+        const uint64_t usec = static_cast<uint64_t>(now.usec);
+        const uint64_t carry = (usec * form.carry_factor + form.carry_base) >> kCarryShift;
         out->sec = now.sec * form.factor + form.sec + static_cast<int64_t>(carry);
-        out->usec = static_cast<int64_t>(usec - carry * kUsecPerSec);
+        out->usec = static_cast<int64_t>(usec * static_cast<uint64_t>(form.factor) +
+                                         static_cast<uint64_t>(form.usec) - carry * kUsecPerSec);
         return true;
     }
     if (form.kind != TravelForm::FRACTION) {

@@ -86,13 +86,43 @@ void ZEND_FASTCALL follow_clock_new_formatter(INTERNAL_FUNCTION_PARAMETERS) noex
 // mocked instant directly, as the host would answer; anything else is the host's to judge.
 bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *return_value) noexcept;
 
+// The request's own travel answers time(), microtime(true) and gettimeofday(true) from one read
+// of the real clock and its formula's cache, with no other question asked (its own clock comes
+// first, and a travel does not tick); every other call takes the path above.
+template <Row R>
+__attribute__((noinline)) void follow_own_travel_directly(zend_execute_data *execute_data,
+                                                          zval *return_value) noexcept
+{
+    const bool plain = R == ROW_TIME ? ZEND_NUM_ARGS() == 0
+                                     : ZEND_NUM_ARGS() == 1 &&
+                                           Z_TYPE_P(ZEND_CALL_ARG(execute_data, 1)) == IS_TRUE;
+    if (WARPKIT_G(clock).mode == MODE_TRAVELLING && plain) {
+        struct timeval tv;
+        TimeValue now;
+        if (EXPECTED(real_gettimeofday(&tv) == 0) &&
+            travel_form_instant(WARPKIT_G(clock_form),
+                                {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)},
+                                &now)) {
+            if (R == ROW_TIME) {
+                RETVAL_LONG(static_cast<zend_long>(now.sec));
+            } else {
+                // The host's own arithmetic: seconds plus microseconds over a million, in doubles.
+                RETVAL_DOUBLE(static_cast<double>(static_cast<time_t>(now.sec) +
+                                                  static_cast<suseconds_t>(now.usec) / 1000000.00));
+            }
+            return;
+        }
+    }
+    follow_mocked_clock_directly(R, execute_data, return_value);
+}
+
 template <Row R>
 void ZEND_FASTCALL follow_clock_directly(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
     }
-    return follow_mocked_clock_directly(R, execute_data, return_value);
+    return follow_own_travel_directly<R>(execute_data, return_value);
 }
 
 // The sleeps: the mock clock only while "warpkit.mock_sleep" is on.
