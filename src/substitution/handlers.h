@@ -93,9 +93,9 @@ template <Row R>
 __attribute__((noinline)) void follow_own_travel_directly(zend_execute_data *execute_data,
                                                           zval *return_value) noexcept
 {
-    const bool plain = R == ROW_TIME ? ZEND_NUM_ARGS() == 0
-                                     : ZEND_NUM_ARGS() == 1 &&
-                                           Z_TYPE_P(ZEND_CALL_ARG(execute_data, 1)) == IS_TRUE;
+    const bool plain =
+        R == ROW_TIME ? ZEND_NUM_ARGS() == 0
+                      : ZEND_NUM_ARGS() == 1 && Z_TYPE_P(ZEND_CALL_ARG(execute_data, 1)) == IS_TRUE;
     if (WARPKIT_G(clock).mode == MODE_TRAVELLING && plain) {
         struct timeval tv;
         TimeValue now;
