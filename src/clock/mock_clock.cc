@@ -12,6 +12,8 @@ void refresh_travel_form() noexcept
         clock.mode == MODE_TRAVELLING
             ? travel_form(clock.origin, clock.instant, clock.speed.num, clock.speed.den)
             : TravelForm{};
+    WARPKIT_G(clock_seconds_coarse) =
+        clock.mode == MODE_TRAVELLING && coarse_clock_sound(clock.speed);
 }
 
 }  // namespace
@@ -59,8 +61,13 @@ TimeValue mock_now_for_seconds() noexcept
     switch (clock.mode) {
         case MODE_FROZEN:
             return clock.instant;
-        case MODE_TRAVELLING:
+        case MODE_TRAVELLING: {
+            TimeValue out;
+            if (own_travel_in_seconds(&out)) {
+                return out;
+            }
             return own_travel_instant(real_now_for_seconds(clock));
+        }
         default:
             break;
     }

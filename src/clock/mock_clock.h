@@ -75,6 +75,22 @@ inline bool coarse_clock_sound(const Speed &speed) noexcept
 // clock where that is sound, never before the travel's instant at its origin.
 TimeValue mock_now_for_seconds() noexcept;
 
+// The same for the request's own travel where it reads the coarse clock and its formula's cache
+// answers; false otherwise.
+__attribute__((always_inline)) inline bool own_travel_in_seconds(TimeValue *out) noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    if (clock.mode != MODE_TRAVELLING || !WARPKIT_G(clock_seconds_coarse)) {
+        return false;
+    }
+    // Right after a travel the coarse clock may still trail the fine reading it began at.
+    TimeValue now = read_coarse_clock();
+    if (now < clock.origin) {
+        now = clock.origin;
+    }
+    return travel_form_instant(WARPKIT_G(clock_form), now, out);
+}
+
 // Where the clock the request answers from comes from: the request's own (a control's, a
 // block's), its token's, the shared clock it follows, or the real clock.
 enum ClockSource { SOURCE_REAL, SOURCE_OWN, SOURCE_TOKEN, SOURCE_SHARED };

@@ -34,6 +34,8 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     warpkit::ClockState clock;
     // The travel formula of `clock` worked out for its reads, made with it (put_clock_state()).
     warpkit::TravelForm clock_form;
+    bool clock_seconds_coarse =
+        false;  // a travel whose whole seconds may come from the coarse clock
 
     // REQUEST_TIME and REQUEST_TIME_FLOAT saved by the first update; undefined when none is held.
     zval orig_request_time = {};

@@ -7,6 +7,7 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/native/host_clock.h"
+#include "src/native/julian_day.h"
 #include "src/substitution/rows.h"
 
 namespace warpkit {
@@ -58,11 +59,35 @@ void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 // The readers whose host code reads the clock only through the C library's time(), whole seconds
 // from the kernel's coarse clock (unixtojd(), easter_date(), easter_days()): the mocked instant
 // worked out from the coarse clock too, where that is sound (mock_now_for_seconds()).
+//
+// unixtojd() on the request's own clock, frozen without a tick or travelling, is answered from
+// its instant (or one read of the coarse clock and the formula's cache), with no other question
+// asked (see follow_mocked_clock_in_seconds()).
+template <Row R>
+__attribute__((noinline)) void follow_own_clock_in_seconds(zend_execute_data *execute_data,
+                                                           zval *return_value) noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    TimeValue instant;
+    int64_t day;
+    if (ZEND_NUM_ARGS() == 0 &&
+        ((clock.mode == MODE_FROZEN && clock.tick_usec == 0 && (instant = clock.instant, true)) ||
+         own_travel_in_seconds(&instant)) &&
+        local_julian_day(instant.sec, &day)) {
+        RETVAL_LONG(static_cast<zend_long>(day));
+        return;
+    }
+    follow_mocked_clock_in_seconds(R, execute_data, return_value);
+}
+
 template <Row R>
 void ZEND_FASTCALL follow_clock_in_seconds(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
+    }
+    if (R == ROW_UNIXTOJD) {
+        return follow_own_clock_in_seconds<R>(execute_data, return_value);
     }
     return follow_mocked_clock_in_seconds(R, execute_data, return_value);
 }
