@@ -25,6 +25,15 @@ void expect_as_formula(const TimeValue &origin, const TimeValue &base, int64_t n
     if (must_answer) {
         EXPECT_TRUE(answered) << num << "/" << den << " at " << now.sec << "." << now.usec;
     }
+    int64_t sec;
+    const bool seconds = travel_form_seconds(form, now, &sec);
+    if (seconds) {
+        EXPECT_EQ(sec, travel_instant(origin, base, num, den, now).sec)
+            << "seconds of " << num << "/" << den << " at " << now.sec << "." << now.usec;
+    }
+    if (must_answer) {
+        EXPECT_TRUE(seconds);
+    }
     if (answered) {
         EXPECT_EQ(got, travel_instant(origin, base, num, den, now))
             << "origin " << origin.sec << "." << origin.usec << " base " << base.sec << "."

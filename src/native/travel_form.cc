@@ -15,6 +15,24 @@ bool valid_usec(int64_t usec) noexcept
     return usec >= 0 && usec < kUsecPerSec;
 }
 
+// n * ceil(2^(63 + s) / d) >> (63 + s), s = ceil(log2(d)), is n / d rounded down for every n below
+// 2^63: the reciprocal's excess adds less than 1 / d. The product's high half is shifted by s - 1.
+bool reciprocal_of(int64_t d, uint64_t *reciprocal, uint32_t *shift) noexcept
+{
+    uint32_t s = 1;
+    while (s < 62 && (int64_t{1} << s) < d) {
+        s++;
+    }
+    if (d < 2 || (int64_t{1} << s) < d) {
+        return false;
+    }
+    const unsigned __int128 power = static_cast<unsigned __int128>(1) << (63 + s);
+    *reciprocal = static_cast<uint64_t>((power + static_cast<unsigned __int128>(d) - 1) /
+                                        static_cast<unsigned __int128>(d));
+    *shift = s - 1;
+    return true;
+}
+
 }  // namespace
 
 TravelForm travel_form(const TimeValue &origin, const TimeValue &base, int64_t num,
@@ -52,25 +70,29 @@ TravelForm travel_form(const TimeValue &origin, const TimeValue &base, int64_t n
             (one * static_cast<uint64_t>(usec) + kUsecPerSec - 1) / kUsecPerSec);
         return form;
     }
-    // n * ceil(2^(63 + s) / den) >> (63 + s), s = ceil(log2(den)), is n / den rounded down for
-    // every n below 2^63: the reciprocal's excess adds less than 1 / den.
-    uint32_t s = 0;
-    while (s < 62 && (int64_t{1} << s) < den) {
-        s++;
-    }
-    if ((int64_t{1} << s) < den) {
+    uint32_t shift;
+    uint64_t reciprocal;
+    if (!reciprocal_of(den, &reciprocal, &shift)) {
         return form;
     }
-    const unsigned __int128 power = static_cast<unsigned __int128>(1) << (63 + s);
-    const unsigned __int128 reciprocal =
-        (power + static_cast<unsigned __int128>(den) - 1) / static_cast<unsigned __int128>(den);
+    uint32_t second_shift;
+    uint64_t second_reciprocal;
+    int64_t divisor, usec_scaled;
+    if (__builtin_mul_overflow(den, kUsecPerSec, &divisor) ||
+        __builtin_mul_overflow(base.usec, den, &usec_scaled) ||
+        !reciprocal_of(divisor, &second_reciprocal, &second_shift)) {
+        return form;
+    }
     form.kind = TravelForm::FRACTION;
-    form.shift = s - 1;
+    form.shift = shift;
     form.factor = num;
     form.sec = base.sec;
     form.usec = base.usec;
     form.origin_us = origin.sec * kUsecPerSec + origin.usec;
-    form.reciprocal = static_cast<uint64_t>(reciprocal);
+    form.reciprocal = reciprocal;
+    form.usec_scaled = usec_scaled;
+    form.second_reciprocal = second_reciprocal;
+    form.second_shift = second_shift;
     return form;
 }
 

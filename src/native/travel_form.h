@@ -24,6 +24,11 @@ struct TravelForm {
     // WHOLE: ceil(k * 2^40 / 10^6) and ceil(usec * 2^40 / 10^6), the carry's fixed point.
     uint64_t carry_factor = 0;
     uint64_t carry_base = 0;
+    // FRACTION: the whole seconds at once, floor((elapsed * num + usec * den) / (den * 10^6)):
+    // the base's microseconds times den, and that divisor's reciprocal and shift.
+    int64_t usec_scaled = 0;
+    uint64_t second_reciprocal = 0;
+    uint32_t second_shift = 0;
 };
 
 constexpr uint32_t kCarryShift = 40;
@@ -71,6 +76,37 @@ travel_form_instant(const TravelForm &form, const TimeValue &now, TimeValue *out
     const uint64_t carry = usec / kUsecPerSec;
     out->sec = form.sec + static_cast<int64_t>(carry);
     out->usec = static_cast<int64_t>(usec - carry * kUsecPerSec);
+    return true;
+}
+
+// The whole seconds of travel_form_instant(), for a reader of whole seconds.
+__attribute__((always_inline)) inline bool
+travel_form_seconds(const TravelForm &form, const TimeValue &now, int64_t *out) noexcept
+{
+    if (__builtin_expect(form.kind != TravelForm::FRACTION, 1)) {
+        TimeValue instant;
+        if (!travel_form_instant(form, now, &instant)) {
+            return false;
+        }
+        *out = instant.sec;
+        return true;
+    }
+    if (static_cast<uint64_t>(now.sec) >= static_cast<uint64_t>(kFormSecLimit) ||
+        static_cast<uint64_t>(now.usec) >= static_cast<uint64_t>(kUsecPerSec)) {
+        return false;
+    }
+    // floor((base.usec + floor(e * num / den)) / 10^6) is floor((base.usec * den + e * num) /
+    // (den * 10^6)): one division, through the reciprocal.
+    const int64_t elapsed = now.sec * kUsecPerSec + now.usec - form.origin_us;
+    int64_t scaled;
+    if (elapsed < 0 || __builtin_mul_overflow(elapsed, form.factor, &scaled) ||
+        __builtin_add_overflow(scaled, form.usec_scaled, &scaled)) {
+        return false;
+    }
+    const uint64_t quotient = static_cast<uint64_t>(
+        (static_cast<unsigned __int128>(static_cast<uint64_t>(scaled)) * form.second_reciprocal) >>
+        64);
+    *out = form.sec + static_cast<int64_t>(quotient >> form.second_shift);
     return true;
 }
 

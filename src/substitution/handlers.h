@@ -124,18 +124,19 @@ __attribute__((noinline)) void follow_own_travel_directly(zend_execute_data *exe
     if (WARPKIT_G(clock).mode == MODE_TRAVELLING && plain) {
         struct timeval tv;
         TimeValue now;
-        if (EXPECTED(real_gettimeofday(&tv) == 0) &&
-            travel_form_instant(WARPKIT_G(clock_form),
-                                {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)},
-                                &now)) {
+        if (EXPECTED(real_gettimeofday(&tv) == 0)) {
+            const TimeValue real{static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
             if (R == ROW_TIME) {
-                RETVAL_LONG(static_cast<zend_long>(now.sec));
-            } else {
+                if (travel_form_seconds(WARPKIT_G(clock_form), real, &now.sec)) {
+                    RETVAL_LONG(static_cast<zend_long>(now.sec));
+                    return;
+                }
+            } else if (travel_form_instant(WARPKIT_G(clock_form), real, &now)) {
                 // The host's own arithmetic: seconds plus microseconds over a million, in doubles.
                 RETVAL_DOUBLE(static_cast<double>(static_cast<time_t>(now.sec) +
                                                   static_cast<suseconds_t>(now.usec) / 1000000.00));
+                return;
             }
-            return;
         }
     }
     follow_mocked_clock_directly(R, execute_data, return_value);
