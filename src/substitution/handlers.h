@@ -60,9 +60,22 @@ void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 // from the kernel's coarse clock (unixtojd(), easter_date(), easter_days()): the mocked instant
 // worked out from the coarse clock too, where that is sound (mock_now_for_seconds()).
 //
+// What mock_now_for_seconds() answers while only a frozen shared clock is mocked; false otherwise.
+__attribute__((always_inline)) inline bool followed_frozen(const ClockState &own,
+                                                           TimeValue *out) noexcept
+{
+    if (own.mode != MODE_REAL || has_request_clock() ||
+        !shared_clock_is_mocked(clock_attention.load(std::memory_order_relaxed)) ||
+        shared_seen_mode() != MODE_FROZEN) {
+        return false;
+    }
+    *out = with_shared_offset(WARPKIT_G(shared_seen_state).instant);
+    return true;
+}
+
 // unixtojd() on the request's own clock, frozen without a tick or travelling, is answered from
 // its instant (or one read of the coarse clock and the formula's cache), with no other question
-// asked (see follow_mocked_clock_in_seconds()).
+// asked, and so on a frozen shared clock followed (see follow_mocked_clock_in_seconds()).
 template <Row R>
 __attribute__((noinline)) void follow_own_clock_in_seconds(zend_execute_data *execute_data,
                                                            zval *return_value) noexcept
@@ -72,7 +85,7 @@ __attribute__((noinline)) void follow_own_clock_in_seconds(zend_execute_data *ex
     int64_t day;
     if (ZEND_NUM_ARGS() == 0 &&
         ((clock.mode == MODE_FROZEN && clock.tick_usec == 0 && (instant = clock.instant, true)) ||
-         own_travel_in_seconds(&instant)) &&
+         own_travel_in_seconds(&instant) || followed_frozen(clock, &instant)) &&
         local_julian_day(instant.sec, &day)) {
         RETVAL_LONG(static_cast<zend_long>(day));
         return;
