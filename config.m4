@@ -68,6 +68,8 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/import_slots.cc
     src/native/timeval.cc
     src/native/travel.cc
+    src/native/travel_form.cc
+    src/native/julian_day.cc
     src/native/waits.cc
     src/native/shared_state.cc
     src/native/shared_refusal.cc

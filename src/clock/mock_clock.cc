@@ -3,11 +3,27 @@
 
 namespace warpkit {
 
+namespace {
+
+void refresh_travel_form() noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    WARPKIT_G(clock_form) =
+        clock.mode == MODE_TRAVELLING
+            ? travel_form(clock.origin, clock.instant, clock.speed.num, clock.speed.den)
+            : TravelForm{};
+    WARPKIT_G(clock_seconds_coarse) =
+        clock.mode == MODE_TRAVELLING && coarse_clock_sound(clock.speed);
+}
+
+}  // namespace
+
 void put_clock_state(const ClockState &state) noexcept
 {
     const bool was = WARPKIT_G(clock).mode != MODE_REAL;
     const bool is = state.mode != MODE_REAL;
     WARPKIT_G(clock) = state;
+    refresh_travel_form();
     if (is && !was) {
         clock_attention.fetch_add(1, std::memory_order_relaxed);
     } else if (was && !is) {
@@ -21,7 +37,7 @@ TimeValue mock_instant(const TimeValue &now) noexcept
     if (clock.mode == MODE_REAL) {
         return base_instant_at(now);
     }
-    return clock_instant(clock, now);
+    return clock.mode == MODE_TRAVELLING ? own_travel_instant(now) : clock_instant(clock, now);
 }
 
 namespace {
@@ -45,8 +61,13 @@ TimeValue mock_now_for_seconds() noexcept
     switch (clock.mode) {
         case MODE_FROZEN:
             return clock.instant;
-        case MODE_TRAVELLING:
-            return clock_instant(clock, real_now_for_seconds(clock));
+        case MODE_TRAVELLING: {
+            TimeValue out;
+            if (own_travel_in_seconds(&out)) {
+                return out;
+            }
+            return own_travel_instant(real_now_for_seconds(clock));
+        }
         default:
             break;
     }
@@ -86,6 +107,7 @@ void pass_mocked_time(ClockSource source, const TimeValue &by) noexcept
     switch (source) {
         case SOURCE_OWN:
             WARPKIT_G(clock).instant = timeval_add(WARPKIT_G(clock).instant, by);
+            refresh_travel_form();
             break;
         case SOURCE_TOKEN:
         case SOURCE_SHARED:

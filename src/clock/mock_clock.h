@@ -35,6 +35,16 @@ void put_clock_state(const ClockState &state) noexcept;
 // clock's (a token's, the shared clock's, or the real clock).
 TimeValue mock_instant(const TimeValue &now) noexcept;
 
+// What the request's own travel shows at `now`: its formula's cache, else the formula.
+__attribute__((always_inline)) inline TimeValue own_travel_instant(const TimeValue &now) noexcept
+{
+    TimeValue out;
+    if (EXPECTED(travel_form_instant(WARPKIT_G(clock_form), now, &out))) {
+        return out;
+    }
+    return clock_instant(WARPKIT_G(clock), now);
+}
+
 // The mocked instant now.
 __attribute__((always_inline)) inline TimeValue mock_now() noexcept
 {
@@ -43,7 +53,7 @@ __attribute__((always_inline)) inline TimeValue mock_now() noexcept
         case MODE_FROZEN:
             return clock.instant;
         case MODE_TRAVELLING:
-            return clock_instant(clock, read_real_clock());
+            return own_travel_instant(read_real_clock());
         default:
             return base_now();
     }
@@ -64,6 +74,22 @@ inline bool coarse_clock_sound(const Speed &speed) noexcept
 // The mocked instant for a host reader of the C library's time() (whole seconds): from the coarse
 // clock where that is sound, never before the travel's instant at its origin.
 TimeValue mock_now_for_seconds() noexcept;
+
+// The same for the request's own travel where it reads the coarse clock and its formula's cache
+// answers; false otherwise.
+__attribute__((always_inline)) inline bool own_travel_in_seconds(TimeValue *out) noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    if (clock.mode != MODE_TRAVELLING || !WARPKIT_G(clock_seconds_coarse)) {
+        return false;
+    }
+    // Right after a travel the coarse clock may still trail the fine reading it began at.
+    TimeValue now = read_coarse_clock();
+    if (now < clock.origin) {
+        now = clock.origin;
+    }
+    return travel_form_instant(WARPKIT_G(clock_form), now, out);
+}
 
 // Where the clock the request answers from comes from: the request's own (a control's, a
 // block's), its token's, the shared clock it follows, or the real clock.

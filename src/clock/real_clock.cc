@@ -9,15 +9,6 @@
 
 namespace warpkit {
 
-TimeValue read_coarse_clock() noexcept
-{
-    struct timespec ts;
-    if (real_clock_gettime(CLOCK_REALTIME_COARSE, &ts) != 0) {
-        return read_real_clock();
-    }
-    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
-}
-
 int64_t coarse_tick_us() noexcept
 {
     static const int64_t tick = [] {

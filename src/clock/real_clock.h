@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 #include "src/native/host_clock.h"
 #include "src/native/timeval.h"
@@ -22,7 +23,14 @@ inline TimeValue read_real_clock() noexcept
 
 // The coarse clock the C library's time() reads (the last tick's instant, never ahead of
 // read_real_clock()), as the host reaches it.
-TimeValue read_coarse_clock() noexcept;
+inline TimeValue read_coarse_clock() noexcept
+{
+    struct timespec ts;
+    if (__builtin_expect(real_clock_gettime(CLOCK_REALTIME_COARSE, &ts) != 0, 0)) {
+        return read_real_clock();
+    }
+    return {static_cast<int64_t>(ts.tv_sec), static_cast<int64_t>(ts.tv_nsec / 1000)};
+}
 
 // The coarse clock's tick in microseconds, read once; 0 where it has none.
 int64_t coarse_tick_us() noexcept;

@@ -7,6 +7,7 @@
 #include "src/engine/engine.h"
 #include "src/native/clock_state.h"
 #include "src/native/request_token.h"
+#include "src/native/travel_form.h"
 #include "src/native/shared_file.h"
 
 namespace warpkit {
@@ -31,6 +32,10 @@ ZEND_BEGIN_MODULE_GLOBALS(warpkit)
     // its origin, which overflows near the 64-bit limits. Changed only by move_clock() and by the
     // passing of mocked time (ticks, mocked sleeps and waits).
     warpkit::ClockState clock;
+    // The travel formula of `clock` worked out for its reads, made with it (put_clock_state()).
+    warpkit::TravelForm clock_form;
+    bool clock_seconds_coarse =
+        false;  // a travel whose whole seconds may come from the coarse clock
 
     // REQUEST_TIME and REQUEST_TIME_FLOAT saved by the first update; undefined when none is held.
     zval orig_request_time = {};

@@ -7,6 +7,7 @@
 #include "src/clock/mocked_sleep.h"
 #include "src/engine/host_call.h"
 #include "src/native/host_clock.h"
+#include "src/native/julian_day.h"
 
 namespace warpkit {
 
@@ -69,8 +70,19 @@ void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
     if (!clock_is_mocked()) {
         return original(row)(execute_data, return_value);
     }
+    const TimeValue instant = mock_now_for_seconds();
+    if (row == ROW_UNIXTOJD && ZEND_NUM_ARGS() == 0) {
+        // The host's answer is the day of its localtime_r() at that second: given here, where the
+        // host would read the second as it is (not 7.4's 0 or a negative one, which it judges).
+        int64_t day;
+        if (local_julian_day(instant.sec, &day)) {
+            RETVAL_LONG(static_cast<zend_long>(day));
+            tick_after_answer();
+            return;
+        }
+    }
     MockedNow now;
-    now.instant = mock_now_for_seconds();
+    now.instant = instant;
     now.has_monotonic = false;
     now.monotonic_ns = 0;
     now.sleep_for = nullptr;

@@ -7,6 +7,7 @@
 #include "src/clock/hrtime.h"
 #include "src/clock/mock_clock.h"
 #include "src/native/host_clock.h"
+#include "src/native/julian_day.h"
 #include "src/substitution/rows.h"
 
 namespace warpkit {
@@ -58,11 +59,48 @@ void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 // The readers whose host code reads the clock only through the C library's time(), whole seconds
 // from the kernel's coarse clock (unixtojd(), easter_date(), easter_days()): the mocked instant
 // worked out from the coarse clock too, where that is sound (mock_now_for_seconds()).
+//
+// What mock_now_for_seconds() answers while only a frozen shared clock is mocked; false otherwise.
+__attribute__((always_inline)) inline bool followed_frozen(const ClockState &own,
+                                                           TimeValue *out) noexcept
+{
+    if (own.mode != MODE_REAL || has_request_clock() ||
+        !shared_clock_is_mocked(clock_attention.load(std::memory_order_relaxed)) ||
+        shared_seen_mode() != MODE_FROZEN) {
+        return false;
+    }
+    *out = with_shared_offset(WARPKIT_G(shared_seen_state).instant);
+    return true;
+}
+
+// unixtojd() on the request's own clock, frozen without a tick or travelling, is answered from
+// its instant (or one read of the coarse clock and the formula's cache), with no other question
+// asked, and so on a frozen shared clock followed (see follow_mocked_clock_in_seconds()).
+template <Row R>
+__attribute__((noinline)) void follow_own_clock_in_seconds(zend_execute_data *execute_data,
+                                                           zval *return_value) noexcept
+{
+    const ClockState &clock = WARPKIT_G(clock);
+    TimeValue instant;
+    int64_t day;
+    if (ZEND_NUM_ARGS() == 0 &&
+        ((clock.mode == MODE_FROZEN && clock.tick_usec == 0 && (instant = clock.instant, true)) ||
+         own_travel_in_seconds(&instant) || followed_frozen(clock, &instant)) &&
+        local_julian_day(instant.sec, &day)) {
+        RETVAL_LONG(static_cast<zend_long>(day));
+        return;
+    }
+    follow_mocked_clock_in_seconds(R, execute_data, return_value);
+}
+
 template <Row R>
 void ZEND_FASTCALL follow_clock_in_seconds(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
+    }
+    if (R == ROW_UNIXTOJD) {
+        return follow_own_clock_in_seconds<R>(execute_data, return_value);
     }
     return follow_mocked_clock_in_seconds(R, execute_data, return_value);
 }
@@ -86,13 +124,44 @@ void ZEND_FASTCALL follow_clock_new_formatter(INTERNAL_FUNCTION_PARAMETERS) noex
 // mocked instant directly, as the host would answer; anything else is the host's to judge.
 bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *return_value) noexcept;
 
+// The request's own travel answers time(), microtime(true) and gettimeofday(true) from one read
+// of the real clock and its formula's cache, with no other question asked (its own clock comes
+// first, and a travel does not tick); every other call takes the path above.
+template <Row R>
+__attribute__((noinline)) void follow_own_travel_directly(zend_execute_data *execute_data,
+                                                          zval *return_value) noexcept
+{
+    const bool plain =
+        R == ROW_TIME ? ZEND_NUM_ARGS() == 0
+                      : ZEND_NUM_ARGS() == 1 && Z_TYPE_P(ZEND_CALL_ARG(execute_data, 1)) == IS_TRUE;
+    if (WARPKIT_G(clock).mode == MODE_TRAVELLING && plain) {
+        struct timeval tv;
+        TimeValue now;
+        if (EXPECTED(real_gettimeofday(&tv) == 0)) {
+            const TimeValue real{static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
+            if (R == ROW_TIME) {
+                if (travel_form_seconds(WARPKIT_G(clock_form), real, &now.sec)) {
+                    RETVAL_LONG(static_cast<zend_long>(now.sec));
+                    return;
+                }
+            } else if (travel_form_instant(WARPKIT_G(clock_form), real, &now)) {
+                // The host's own arithmetic: seconds plus microseconds over a million, in doubles.
+                RETVAL_DOUBLE(static_cast<double>(static_cast<time_t>(now.sec) +
+                                                  static_cast<suseconds_t>(now.usec) / 1000000.00));
+                return;
+            }
+        }
+    }
+    follow_mocked_clock_directly(R, execute_data, return_value);
+}
+
 template <Row R>
 void ZEND_FASTCALL follow_clock_directly(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
     }
-    return follow_mocked_clock_directly(R, execute_data, return_value);
+    return follow_own_travel_directly<R>(execute_data, return_value);
 }
 
 // The sleeps: the mock clock only while "warpkit.mock_sleep" is on.
