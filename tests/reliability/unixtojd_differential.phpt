@@ -23,6 +23,9 @@ register_shutdown_function(function () use ($stamp) { @unlink($stamp); });
 // The host alone without any setting has ext/calendar built in, or loads the shared module.
 exec(escapeshellarg(PHP_BINARY) . ' -n -r ' . escapeshellarg("echo function_exists('unixtojd') ? 1 : 0;"), $builtIn);
 $shared = ($builtIn[0] ?? '0') !== '1';
+// The shared module this process loaded, by its path (under make test extension_dir is the build's).
+$calendar = preg_match('~(/\S*/calendar\.so)$~m', file_get_contents('/proc/self/maps'), $m)
+    ? $m[1] : ini_get('extension_dir') . '/calendar.so';
 // Shared, the "now" path is the given second's, which the host refuses below 0 (8.x throws, 7.4
 // answers false): there the day of PHP's own date in the same zone stands for it.
 $code = $shared
@@ -47,7 +50,7 @@ foreach (['UTC', 'Asia/Tokyo', 'America/New_York'] as $zone) {
         clearstatcache();
         $command = [PHP_BINARY, '-n', '-d', "date.timezone=$zone"];
         if ($shared) {
-            array_push($command, '-d', 'extension_dir=' . ini_get('extension_dir'), '-d', 'extension=calendar');
+            array_push($command, '-d', "extension=$calendar");
         }
         array_push($command, '-r', $code);
         $env = ['TZ' => $zone, 'LD_PRELOAD' => $library, 'FAKETIME' => '% x0',
