@@ -348,20 +348,16 @@ apache_vhosts_leg() {
         { outcome "the 8.4 thread-safe mod_php and the module for it build" 1; return; }
     libphp=$host/lib/apache2/libphp.so
     local adir=$servers_tmp/$name
-    mkdir -p "$adir/php"
+    mkdir -p "$adir"
     install -m 0644 "$so" "$adir/warpkit.so"
     out=$adir
-    local port
-    port=$(free_port)
     install -m 0644 -o www-data -g www-data /dev/null "$logs/a.test.log"
     install -m 0644 -o www-data -g www-data /dev/null "$logs/b.test.log"
     install -m 0644 -o www-data -g www-data /dev/null "$logs/apache-php.log"
-    printf '%s\n' "extension=$adir/warpkit.so" date.timezone=UTC error_reporting=-1 display_errors=0 \
-        log_errors=1 "error_log=$logs/apache-php.log" max_execution_time=30 > "$adir/php/php.ini"
-    local mods=/usr/lib/apache2/modules vhost v
+    local vhost v
     for v in a b; do
         vhost+="
-<VirtualHost 127.0.0.1:$port>
+<VirtualHost 127.0.0.1:@PORT@>
     ServerName $v.test
     DocumentRoot $servers_tmp/www
     php_admin_value warpkit.shared_clock $dir/$v.clock
@@ -370,44 +366,11 @@ apache_vhosts_leg() {
     php_admin_value error_log $logs/$v.test.log
 </VirtualHost>"
     done
-    cat > "$adir/httpd.conf" <<EOF
-ServerRoot $adir
-ServerName 127.0.0.1
-Listen 127.0.0.1:$port
-PidFile $adir/apache.pid
-DefaultRuntimeDir $adir
-Mutex file:$adir default
-ErrorLog $adir/apache-error.log
-LogLevel warn
-User www-data
-Group www-data
-LoadModule mpm_event_module $mods/mod_mpm_event.so
-LoadModule authz_core_module $mods/mod_authz_core.so
-LoadModule php_module $libphp
-PHPIniDir $adir/php
-ServerLimit 1
-StartServers 1
-ThreadsPerChild 8
-ThreadLimit 8
-MaxRequestWorkers 8
-MinSpareThreads 1
-MaxSpareThreads 8
-MaxConnectionsPerChild 0
-KeepAlive On
-MaxKeepAliveRequests 0
-Timeout 60
-<Directory />
-    Require all denied
-</Directory>
-<Directory $servers_tmp/www>
-    Require all granted
-</Directory>
-<FilesMatch "\\.php\$">
-    SetHandler application/x-httpd-php
-</FilesMatch>$vhost
-EOF
-    servers_spawn "$name" "$adir/apache-error.log" apache2 -d "$adir" -f "$adir/httpd.conf" -DFOREGROUND
-    wait_listening "$name" "$port" || { outcome "Apache starts with the two virtual hosts" 1; return; }
+    # One child of eight threads: both hosts are served by the same threads.
+    APACHE_CHILDREN=1 APACHE_THREADS=8 APACHE_VHOSTS=$vhost apache_start "$name" "$libphp" \
+        "extension=$adir/warpkit.so" "error_log=$logs/apache-php.log" ||
+        { outcome "Apache starts with the two virtual hosts" 1; return; }
+    local port=$APACHE_PORT
     local rc=0 i
     clock "$a" freeze @1700000000.250000 > /dev/null || rc=1
     clock "$b" freeze @1800000000.750000 > /dev/null || rc=1

@@ -9,9 +9,11 @@
 #   fpm_start NAME [-d K=V]...    php-fpm8.2 -n with a pool of 4 static workers; sets FPM_PORT
 #                                 (FPM_USER=NAME, as root: the workers run as that user, not root)
 #   nginx_start NAME FPM_PORT     nginx in front of it; sets NGINX_PORT
-#   apache_start NAME LIBPHP [INI-LINE]...   apache2 with the event MPM, 16 threads a child; sets
-#                                 APACHE_PORT (APACHE_VHOSTS=TEXT: virtual hosts, @PORT@ standing
-#                                 for its port, added to its configuration)
+#   apache_start NAME LIBPHP [INI-LINE]...   apache2 with the event MPM, 2 children of 16 threads
+#                                 (APACHE_CHILDREN=N, APACHE_THREADS=N); sets APACHE_PORT
+#                                 (APACHE_VHOSTS=TEXT: virtual hosts, @PORT@ standing for its port,
+#                                 added to its configuration). The INI-LINEs come after its own
+#                                 php.ini lines, so they may override them (error_log=...).
 #   servers_stop NAME             stops one of them (by the id it was started with)
 #   fpm_master NAME, server_log NAME    the master's pid, the server's log file
 #   SERVER_CPUS=LIST              (set before a start) runs that server on those CPUs only
@@ -268,6 +270,10 @@ apache_start() {
         printf '%s\n' "$@"
     } > "$dir/php/php.ini"
     local mods=/usr/lib/apache2/modules
+    local children=${APACHE_CHILDREN:-2} threads=${APACHE_THREADS:-16}
+    # A single child keeps one spare thread, so that no request waits for a second to start.
+    local min_spare=$threads
+    [ "$children" -gt 1 ] || min_spare=1
     cat > "$dir/httpd.conf" <<EOF
 ServerRoot $dir
 ServerName 127.0.0.1
@@ -282,13 +288,13 @@ LoadModule mpm_event_module $mods/mod_mpm_event.so
 LoadModule authz_core_module $mods/mod_authz_core.so
 LoadModule php_module $libphp
 PHPIniDir $dir/php
-StartServers 2
-ServerLimit 2
-ThreadsPerChild 16
-ThreadLimit 16
-MaxRequestWorkers 32
-MinSpareThreads 16
-MaxSpareThreads 32
+StartServers $children
+ServerLimit $children
+ThreadsPerChild $threads
+ThreadLimit $threads
+MaxRequestWorkers $((children * threads))
+MinSpareThreads $min_spare
+MaxSpareThreads $((children * threads))
 MaxConnectionsPerChild 0
 KeepAlive On
 MaxKeepAliveRequests 0
