@@ -42,15 +42,10 @@ TimeValue mock_instant(const TimeValue &now) noexcept
 
 namespace {
 
-// The real instant a whole-second reader works from. Right after a travel the coarse clock may
-// still trail the fine reading the travel began at: the origin, then.
+// The real instant a whole-second reader works from.
 TimeValue real_now_for_seconds(const ClockState &state) noexcept
 {
-    if (!coarse_clock_sound(state.speed)) {
-        return read_real_clock();
-    }
-    const TimeValue now = read_coarse_clock();
-    return now < state.origin ? state.origin : now;
+    return coarse_clock_sound(state.speed) ? coarse_clock_since(state.origin) : read_real_clock();
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ inline bool coarse_clock_sound(const Speed &speed) noexcept
            static_cast<__int128>(lag) <= static_cast<__int128>(kMaxLagUs) * speed.den;
 }
 
+// The coarse clock for a travel that began at `origin`. Right after a travel the coarse clock may
+// still trail the fine reading it began at: the origin, then.
+inline TimeValue coarse_clock_since(const TimeValue &origin) noexcept
+{
+    const TimeValue now = read_coarse_clock();
+    return now < origin ? origin : now;
+}
+
 // The mocked instant for a host reader of the C library's time() (whole seconds): from the coarse
 // clock where that is sound, never before the travel's instant at its origin.
 TimeValue mock_now_for_seconds() noexcept;
@@ -83,12 +91,7 @@ __attribute__((always_inline)) inline bool own_travel_in_seconds(TimeValue *out)
     if (clock.mode != MODE_TRAVELLING || !WARPKIT_G(clock_seconds_coarse)) {
         return false;
     }
-    // Right after a travel the coarse clock may still trail the fine reading it began at.
-    TimeValue now = read_coarse_clock();
-    if (now < clock.origin) {
-        now = clock.origin;
-    }
-    return travel_form_instant(WARPKIT_G(clock_form), now, out);
+    return travel_form_instant(WARPKIT_G(clock_form), coarse_clock_since(clock.origin), out);
 }
 
 // Where the clock the request answers from comes from: the request's own (a control's, a

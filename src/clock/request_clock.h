@@ -48,13 +48,5 @@ inline TimeValue base_now() noexcept
     }
     return shared_now();
 }
-inline bool base_mocked_state(ClockState *out) noexcept
-{
-    if (UNEXPECTED(has_request_clock())) {
-        *out = WARPKIT_G(request_clock_state);
-        return true;
-    }
-    return shared_mocked_state(out);
-}
 
 }  // namespace warpkit
