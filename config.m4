@@ -70,6 +70,7 @@ if test "$PHP_WARPKIT" != "no"; then
     src/native/travel.cc
     src/native/travel_form.cc
     src/native/julian_day.cc
+    src/native/utc_date.cc
     src/native/waits.cc
     src/native/shared_state.cc
     src/native/shared_refusal.cc

@@ -8,6 +8,7 @@
 #include "src/engine/host_call.h"
 #include "src/native/host_clock.h"
 #include "src/native/julian_day.h"
+#include "src/native/utc_date.h"
 
 namespace warpkit {
 
@@ -87,6 +88,45 @@ void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
     now.monotonic_ns = 0;
     now.sleep_for = nullptr;
     run_with_installed(&now, original_handlers[row], execute_data, return_value);
+    tick_after_answer();
+}
+
+void follow_mocked_utc_fields(Row row, zend_execute_data *execute_data, zval *return_value) noexcept
+{
+    const uint32_t given = ZEND_NUM_ARGS();
+    // 7.4 deprecates a call with no field at all.
+    if (given == 0 || given > UTC_FIELDS) {
+        return follow_mocked_clock(row, execute_data, return_value);
+    }
+    for (uint32_t n = 1; n <= given; n++) {
+        if (Z_TYPE_P(ZEND_CALL_ARG(execute_data, n)) != IS_LONG) {
+            return follow_mocked_clock(row, execute_data, return_value);
+        }
+    }
+    // The host reads whole seconds of the fine clock.
+    int64_t sec;
+    if (WARPKIT_G(clock).mode == MODE_TRAVELLING) {
+        const TimeValue real = read_real_clock();
+        if (!travel_form_seconds(WARPKIT_G(clock_form), real, &sec)) {
+            sec = own_travel_instant(real).sec;
+        }
+    } else if (clock_is_mocked()) {
+        sec = mock_now().sec;
+    } else {
+        return original(row)(execute_data, return_value);
+    }
+    UtcFields fields = utc_fields_at(sec);
+    for (uint32_t n = 0; n < given; n++) {
+        fields.field[n] = static_cast<int64_t>(Z_LVAL_P(ZEND_CALL_ARG(execute_data, n + 1)));
+    }
+    if (given > UTC_YEAR) {
+        fields.field[UTC_YEAR] = mktime_year(fields.field[UTC_YEAR]);
+    }
+    int64_t answer;
+    if (!utc_second_of(fields, &answer)) {
+        return follow_mocked_clock(row, execute_data, return_value);
+    }
+    RETVAL_LONG(static_cast<zend_long>(answer));
     tick_after_answer();
 }
 
