@@ -152,17 +152,6 @@ void announce(int follower) noexcept
     }
 }
 
-// "warpkit.func_override" is read once, at startup: a pool's or a virtual host's value is not.
-void check_startup_only_settings() noexcept
-{
-    static std::atomic<bool> warned{false};
-    if (WARPKIT_G(func_override) != startup_func_override && !warned.exchange(true)) {
-        log_line("warpkit: warpkit.func_override is read once, at startup: the value a pool or a "
-                 "virtual host sets (%s) is ignored.",
-                 WARPKIT_G(func_override) ? "1" : "0");
-    }
-}
-
 // The state the request starts on, as a response header, where the setting asks for one.
 void add_state_header(int follower) noexcept
 {
@@ -185,8 +174,6 @@ void add_state_header(int follower) noexcept
 }
 
 }  // namespace
-
-zend_long startup_func_override = 1;
 
 const TrustedOwners &shared_clock_owners() noexcept
 {
@@ -242,7 +229,6 @@ TimeValue shared_moving_now() noexcept
 
 void shared_clock_startup() noexcept
 {
-    startup_func_override = WARPKIT_G(func_override);
     // php.ini's file is followed from here (a server's parent, perhaps as root: its workers read it
     // as the user they run as); a pool's or a virtual host's at the request that names it.
     const char *file = WARPKIT_G(shared_clock);
@@ -255,7 +241,6 @@ void shared_clock_startup() noexcept
 void shared_clock_request_start() noexcept
 {
     WARPKIT_G(shared_offset) = {0, 0};
-    check_startup_only_settings();
     // The owners are the request's whether it follows a file or names one to a control
     // (warpkit_shared_state($file) in a CLI without the setting).
     update_request_owners();

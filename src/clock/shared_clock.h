@@ -89,7 +89,4 @@ inline const char *request_followed_file() noexcept
     return followed_file(WARPKIT_G(shared_follower));
 }
 
-// "warpkit.func_override" as startup read it.
-extern zend_long startup_func_override;
-
 }  // namespace warpkit

@@ -25,6 +25,7 @@ warpkit_hook_result warpkit_minit(int type, int module_number) noexcept
     (void)type;
     ZEND_TSRMLS_CACHE_UPDATE();
     register_settings(module_number);
+    remember_startup_settings();
     const bool classes = find_host_classes();
     capture_originals();
     adopt_host_types();
@@ -65,6 +66,7 @@ warpkit_hook_result warpkit_rinit(int type, int module_number) noexcept
     ZEND_TSRMLS_CACHE_UPDATE();
     WARPKIT_G(bailout_pending) = false;
     forget_installed_instants();
+    check_startup_only_settings();
     clock_request_start();
     return SUCCESS;
 }

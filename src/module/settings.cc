@@ -3,11 +3,17 @@
 // the others, fixed at system level.
 #include "src/module/settings.h"
 
+#include <atomic>
+#include <cstdio>
+
 #include "src/clock/hrtime.h"
 
 namespace warpkit {
 
 namespace {
+
+// The functions are substituted once, at startup, for every request.
+zend_long startup_func_override = 1;
 
 // Switching sleeps to the mock clock (or back) while a script runs moves what hrtime() follows:
 // it goes on from the value it showed.
@@ -61,6 +67,24 @@ void register_settings(int module_number) noexcept
 void unregister_settings(int module_number) noexcept
 {
     zend_unregister_ini_entries(module_number);
+}
+
+void remember_startup_settings() noexcept
+{
+    startup_func_override = WARPKIT_G(func_override);
+}
+
+void check_startup_only_settings() noexcept
+{
+    static std::atomic<bool> warned{false};
+    if (WARPKIT_G(func_override) != startup_func_override && !warned.exchange(true)) {
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "warpkit: warpkit.func_override is read once, at startup: the value a pool "
+                      "or a virtual host sets (%s) is ignored.",
+                      WARPKIT_G(func_override) ? "1" : "0");
+        php_log_err(line);
+    }
 }
 
 }  // namespace warpkit
