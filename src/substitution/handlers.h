@@ -47,12 +47,22 @@ void follow_mocked_clock_directly(Row row, zend_execute_data *execute_data,
 void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
                                     zval *return_value) noexcept;
 
+// gmmktime() given whole numbers (anything else the host converts or refuses): its answer is the
+// UTC calendar arithmetic of the fields, those left out taken from the mocked second's UTC date,
+// worked out here where every field is within its range (utc_second_of()). A field past its range
+// is carried into the next by the host's date library: that call is the host's, at the mocked now.
+void follow_mocked_utc_fields(Row row, zend_execute_data *execute_data,
+                              zval *return_value) noexcept;
+
 // The readers of the wall clock: the mock clock whenever it is mocked.
 template <Row R>
 void ZEND_FASTCALL follow_clock(INTERNAL_FUNCTION_PARAMETERS) noexcept
 {
     if (EXPECTED(!clock_may_be_mocked())) {
         return original(R)(execute_data, return_value);
+    }
+    if (R == ROW_GMMKTIME) {
+        return follow_mocked_utc_fields(R, execute_data, return_value);
     }
     return follow_mocked_clock(R, execute_data, return_value);
 }
@@ -104,22 +114,6 @@ void ZEND_FASTCALL follow_clock_in_seconds(INTERNAL_FUNCTION_PARAMETERS) noexcep
         return follow_own_clock_in_seconds<R>(execute_data, return_value);
     }
     return follow_mocked_clock_in_seconds(R, execute_data, return_value);
-}
-
-// gmmktime() given whole numbers (anything else the host converts or refuses): its answer is the
-// UTC calendar arithmetic of the fields, those left out taken from the mocked second's UTC date,
-// worked out here where every field is within its range (utc_second_of()). A field past its range
-// is carried into the next by the host's date library: that call is the host's, at the mocked now.
-void follow_mocked_utc_fields(Row row, zend_execute_data *execute_data,
-                              zval *return_value) noexcept;
-
-template <Row R>
-void ZEND_FASTCALL follow_clock_utc_fields(INTERNAL_FUNCTION_PARAMETERS) noexcept
-{
-    if (EXPECTED(!clock_may_be_mocked())) {
-        return original(R)(execute_data, return_value);
-    }
-    return follow_mocked_utc_fields(R, execute_data, return_value);
 }
 
 // ICU fixes its two-digit-year window once per process, from the clock it reads when the first

@@ -18,7 +18,7 @@
 #define WARPKIT_ROWS(WARPKIT_FUNCTION_ROW, WARPKIT_METHOD_ROW)                               \
     WARPKIT_FUNCTION_ROW(TIME, time, follow_clock_directly, HOST_ONLY)                       \
     WARPKIT_FUNCTION_ROW(MKTIME, mktime, follow_clock, OWN)                                  \
-    WARPKIT_FUNCTION_ROW(GMMKTIME, gmmktime, follow_clock_utc_fields, OWN)                   \
+    WARPKIT_FUNCTION_ROW(GMMKTIME, gmmktime, follow_clock, OWN)                              \
     WARPKIT_FUNCTION_ROW(DATE, date, follow_clock, OWN)                                      \
     WARPKIT_FUNCTION_ROW(GMDATE, gmdate, follow_clock, OWN)                                  \
     WARPKIT_FUNCTION_ROW(IDATE, idate, follow_clock, OWN)                                    \
