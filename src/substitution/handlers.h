@@ -137,7 +137,8 @@ bool answer_clock_directly(Row row, zend_execute_data *execute_data, zval *retur
 
 // The request's own travel answers time(), microtime(true) and gettimeofday(true) from one read
 // of the real clock and its formula's cache, with no other question asked (its own clock comes
-// first, and a travel does not tick); every other call takes the path above.
+// first, and a travel does not tick), and runs gettimeofday()'s array form at once; every other
+// call takes the path above.
 template <Row R>
 __attribute__((noinline)) void follow_own_travel_directly(zend_execute_data *execute_data,
                                                           zval *return_value) noexcept
@@ -162,6 +163,12 @@ __attribute__((noinline)) void follow_own_travel_directly(zend_execute_data *exe
                 return;
             }
         }
+    } else if (R == ROW_GETTIMEOFDAY && WARPKIT_G(clock).mode == MODE_TRAVELLING &&
+               (ZEND_NUM_ARGS() == 0 ||
+                (ZEND_NUM_ARGS() == 1 && Z_TYPE_P(ZEND_CALL_ARG(execute_data, 1)) == IS_FALSE))) {
+        // The array holds the zone's offset at the mocked second: the host's code works it out,
+        // with no other question asked (a travel does not tick).
+        return call_at_mocked_now(original_handlers[R], execute_data, return_value, false);
     }
     follow_mocked_clock_directly(R, execute_data, return_value);
 }

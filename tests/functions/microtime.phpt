@@ -16,7 +16,15 @@ foreach (['Asia/Tokyo' => 1330837567, 'America/New_York' => 1341144000 /* 2012-0
     warpkit_freeze($t);
     $g = gettimeofday();
     printf("%s: minuteswest=%d dsttime=%d usec=%d %s\n", $zone, $g['minuteswest'], $g['dsttime'], $g['usec'], microtime());
+    // Travelling, the array's zone is the mocked second's too, with or without false.
+    warpkit_travel($t);
+    warpkit_scale(10);
+    foreach ([gettimeofday(), gettimeofday(false)] as $g) {
+        printf("  travelling: minuteswest=%d dsttime=%d, %s\n", $g['minuteswest'], $g['dsttime'],
+            $g['sec'] - $t < 2 && $g['sec'] >= $t ? 'at the travel' : "at {$g['sec']}");
+    }
 }
+warpkit_freeze($t);
 
 // Wrong arguments: exactly the host's answer on the real clock.
 require __DIR__ . '/../outcome.inc';
@@ -49,7 +57,11 @@ array(4) {
   int(0)
 }
 Asia/Tokyo: minuteswest=-540 dsttime=0 usec=0 0.00000000 1330837567
+  travelling: minuteswest=-540 dsttime=0, at the travel
+  travelling: minuteswest=-540 dsttime=0, at the travel
 America/New_York: minuteswest=240 dsttime=1 usec=0 0.00000000 1341144000
+  travelling: minuteswest=240 dsttime=1, at the travel
+  travelling: minuteswest=240 dsttime=1, at the travel
 as the host, refused by the argument check
 as the host, refused by the argument check
 as the host, refused by the argument check
