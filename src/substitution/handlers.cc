@@ -47,6 +47,10 @@ void call_at_mocked_now(zif_handler original, zend_execute_data *execute_data, z
 
 void follow_mocked_clock(Row row, zend_execute_data *execute_data, zval *return_value) noexcept
 {
+    // The request's own travel first: it is mocked, and it does not tick.
+    if (WARPKIT_G(clock).mode == MODE_TRAVELLING) {
+        return call_at_mocked_now(original_handlers[row], execute_data, return_value, false);
+    }
     if (!clock_is_mocked()) {
         return original(row)(execute_data, return_value);
     }
