@@ -79,21 +79,21 @@ ImportInfo imports[IMPORT_COUNT] = {
      as_host_binds("sleep", reinterpret_cast<void *>(&::sleep)), false},
 };
 
+// The C library's functions throw nothing: called through noexcept types, the stand-ins end in a
+// jump to them instead of a call.
 template <typename Fn>
 Fn real(Import which) noexcept
 {
     return reinterpret_cast<Fn>(imports[which].real);
 }
 
-int stand_in_gettimeofday(struct timeval *tv, void *tz) noexcept
+// Out of line, so the real clock's path is a load and a jump.
+__attribute__((noinline)) int mocked_gettimeofday(const MockedNow *now, struct timeval *tv,
+                                                  void *tz) noexcept
 {
-    const MockedNow *now = applying();
-    if (!now) {
-        return real<int (*)(struct timeval *, void *)>(GETTIMEOFDAY)(tv, tz);
-    }
     if (tz) {
         struct timeval ignored;
-        real<int (*)(struct timeval *, void *)>(GETTIMEOFDAY)(&ignored, tz);
+        real<int (*)(struct timeval *, void *) noexcept>(GETTIMEOFDAY)(&ignored, tz);
     }
     if (tv) {
         tv->tv_sec = static_cast<time_t>(now->instant.sec);
@@ -102,11 +102,20 @@ int stand_in_gettimeofday(struct timeval *tv, void *tz) noexcept
     return 0;
 }
 
+int stand_in_gettimeofday(struct timeval *tv, void *tz) noexcept
+{
+    const MockedNow *now = applying();
+    if (!now) {
+        return real<int (*)(struct timeval *, void *) noexcept>(GETTIMEOFDAY)(tv, tz);
+    }
+    return mocked_gettimeofday(now, tv, tz);
+}
+
 time_t stand_in_time(time_t *out) noexcept
 {
     const MockedNow *now = applying();
     if (!now) {
-        return real<time_t (*)(time_t *)>(TIME)(out);
+        return real<time_t (*)(time_t *) noexcept>(TIME)(out);
     }
     const auto sec = static_cast<time_t>(now->instant.sec);
     if (out) {
@@ -128,7 +137,7 @@ int stand_in_clock_gettime(clockid_t id, struct timespec *ts) noexcept
         ts->tv_nsec = static_cast<long>(now->monotonic_ns % 1000000000);
         return 0;
     }
-    return real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(id, ts);
+    return real<int (*)(clockid_t, struct timespec *) noexcept>(CLOCK_GETTIME)(id, ts);
 }
 
 int stand_in_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
@@ -144,7 +153,7 @@ int stand_in_usleep(useconds_t usec) noexcept
 {
     MockedNow *now = applying();
     if (!now || !now->sleep_for) {
-        return real<int (*)(useconds_t)>(USLEEP)(usec);
+        return real<int (*)(useconds_t) noexcept>(USLEEP)(usec);
     }
     const struct timespec req = {static_cast<time_t>(usec / 1000000),
                                  static_cast<long>(usec % 1000000) * 1000};
@@ -156,7 +165,7 @@ unsigned int stand_in_sleep(unsigned int seconds) noexcept
 {
     MockedNow *now = applying();
     if (!now || !now->sleep_for) {
-        return real<unsigned int (*)(unsigned int)>(SLEEP)(seconds);
+        return real<unsigned int (*)(unsigned int) noexcept>(SLEEP)(seconds);
     }
     const struct timespec req = {static_cast<time_t>(seconds), 0};
     struct timespec rem = {0, 0};
@@ -290,29 +299,29 @@ void restore_host_clock() noexcept
 
 int real_gettimeofday(struct timeval *tv) noexcept
 {
-    return real<int (*)(struct timeval *, void *)>(GETTIMEOFDAY)(tv, nullptr);
+    return real<int (*)(struct timeval *, void *) noexcept>(GETTIMEOFDAY)(tv, nullptr);
 }
 
 time_t real_time() noexcept
 {
-    return real<time_t (*)(time_t *)>(TIME)(nullptr);
+    return real<time_t (*)(time_t *) noexcept>(TIME)(nullptr);
 }
 
 int real_clock_gettime(clockid_t id, struct timespec *ts) noexcept
 {
-    return real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(id, ts);
+    return real<int (*)(clockid_t, struct timespec *) noexcept>(CLOCK_GETTIME)(id, ts);
 }
 
 int64_t real_monotonic_ns() noexcept
 {
     struct timespec ts;
-    real<int (*)(clockid_t, struct timespec *)>(CLOCK_GETTIME)(CLOCK_MONOTONIC, &ts);
+    real<int (*)(clockid_t, struct timespec *) noexcept>(CLOCK_GETTIME)(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 int real_nanosleep(const struct timespec *req, struct timespec *rem) noexcept
 {
-    return real<int (*)(const struct timespec *, struct timespec *)>(NANOSLEEP)(req, rem);
+    return real<int (*)(const struct timespec *, struct timespec *) noexcept>(NANOSLEEP)(req, rem);
 }
 
 }  // namespace warpkit
