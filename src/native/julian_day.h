@@ -4,19 +4,15 @@
 
 #include <cstdint>
 
+#include "src/native/utc_date.h"
+
 namespace warpkit {
 
 // The Julian day number of a date of the proleptic Gregorian calendar, from year 1 on (what the
-// calendar extension's GregorianToSdn() gives those dates): days since 1 March of year 0, moved
-// to day 0 of the count.
+// calendar extension's GregorianToSdn() gives those dates): 1970-01-01 is day 2440588.
 constexpr int64_t julian_day_of(int64_t year, int64_t month, int64_t day) noexcept
 {
-    const int64_t y = month <= 2 ? year - 1 : year;
-    const int64_t m = month <= 2 ? month + 9 : month - 3;  // March is 0
-    const int64_t era = y / 400;
-    const int64_t of_era = y - era * 400;
-    const int64_t day_of_year = (153 * m + 2) / 5 + day - 1;
-    return era * 146097 + of_era * 365 + of_era / 4 - of_era / 100 + day_of_year + 1721120;
+    return epoch_day_of(year, month, day) + 2440588;
 }
 
 // The last second unixtojd() is answered for here: 9999-12-31 23:59:59 UTC.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: BSD-3-Clause
-// gmmktime()'s calendar arithmetic: the UTC date and time of day of a Unix second, and the second
-// a date and time of day name, in the proleptic Gregorian calendar. Plain C++.
+// The proleptic Gregorian calendar's arithmetic (gmmktime()'s, unixtojd()'s days): the UTC date and
+// time of day of a Unix second, and the second a date and time of day name. Plain C++.
 #pragma once
 
 #include <cstdint>
