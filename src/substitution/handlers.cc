@@ -107,19 +107,11 @@ void follow_mocked_utc_fields(Row row, zend_execute_data *execute_data, zval *re
             return follow_mocked_clock(row, execute_data, return_value);
         }
     }
-    // The host reads whole seconds of the fine clock.
-    int64_t sec;
-    if (WARPKIT_G(clock).mode == MODE_TRAVELLING) {
-        const TimeValue real = read_real_clock();
-        if (!travel_form_seconds(WARPKIT_G(clock_form), real, &sec)) {
-            sec = own_travel_instant(real).sec;
-        }
-    } else if (clock_is_mocked()) {
-        sec = mock_now().sec;
-    } else {
+    if (!clock_is_mocked()) {
         return original(row)(execute_data, return_value);
     }
-    UtcFields fields = utc_fields_at(sec);
+    // The host reads whole seconds of the fine clock.
+    UtcFields fields = utc_fields_at(mock_now().sec);
     for (uint32_t n = 0; n < given; n++) {
         fields.field[n] = static_cast<int64_t>(Z_LVAL_P(ZEND_CALL_ARG(execute_data, n + 1)));
     }
