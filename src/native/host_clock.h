@@ -25,15 +25,15 @@ namespace warpkit {
 struct WaitPolicy;  // src/native/waits.h
 
 struct MockedNow {
-    TimeValue instant;     // what the realtime clock reads
-    int64_t monotonic_ns;  // what the monotonic clock reads, when has_monotonic
-    bool has_monotonic;
+    TimeValue instant;         // what the realtime clock reads
+    int64_t monotonic_ns = 0;  // what the monotonic clock reads, when has_monotonic
+    bool has_monotonic = false;
     const void *frame;           // the call the instant is for
     const void *const *current;  // where the engine keeps the frame that runs now
     MockedNow *outer;            // the instant installed before this one, on this C stack
     // The sleeps the call asks for, or null to sleep for real. Like nanosleep(): 0, or -1 with
     // errno EINTR and the time left in `rem`. It may move `instant` and `monotonic_ns` on.
-    int (*sleep_for)(MockedNow *now, const struct timespec *req, struct timespec *rem);
+    int (*sleep_for)(MockedNow *now, const struct timespec *req, struct timespec *rem) = nullptr;
     // How the call's waits for I/O (select()) follow the clock, or null to wait for real.
     const WaitPolicy *waits = nullptr;
 };

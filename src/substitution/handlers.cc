@@ -88,9 +88,6 @@ void follow_mocked_clock_in_seconds(Row row, zend_execute_data *execute_data,
     }
     MockedNow now;
     now.instant = instant;
-    now.has_monotonic = false;
-    now.monotonic_ns = 0;
-    now.sleep_for = nullptr;
     run_with_installed(&now, original_handlers[row], execute_data, return_value);
     tick_after_answer();
 }

@@ -12,9 +12,6 @@ void call_with_mocked_waits(zif_handler original, zend_execute_data *execute_dat
 {
     MockedNow now;
     now.instant = mock_now();
-    now.has_monotonic = false;
-    now.monotonic_ns = 0;
-    now.sleep_for = nullptr;
     now.waits = &mock_clock_waits;
     run_with_installed(&now, original, execute_data, return_value);
 }
