@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "src/engine/hmac.h"
+#include "src/engine/host_call.h"
 #include "src/engine/request_headers.h"
 #include "src/native/request_key.h"
 
@@ -24,11 +25,6 @@ char startup_key_path[PATH_MAX + 1] = "";
 
 std::atomic<uint32_t> reported{0};
 
-void log_text(const char *text) noexcept
-{
-    php_log_err(const_cast<char *>(text));
-}
-
 // Once per process and reason: why a token was not honoured, never the token itself.
 void refused(TokenRefusal reason) noexcept
 {
@@ -36,11 +32,9 @@ void refused(TokenRefusal reason) noexcept
     if (reported.fetch_or(bit, std::memory_order_relaxed) & bit) {
         return;
     }
-    char line[512];
-    std::snprintf(line, sizeof line, "warpkit: a request's clock token %s; it runs on %s.",
-                  token_refusal_text(reason),
-                  following_shared_file() ? "the shared clock" : "the real clock");
-    log_text(line);
+    log_error_line("warpkit: a request's clock token %s; it runs on %s.",
+                   token_refusal_text(reason),
+                   following_shared_file() ? "the shared clock" : "the real clock");
 }
 
 void check_key_setting() noexcept
@@ -49,9 +43,10 @@ void check_key_setting() noexcept
     const char *path = WARPKIT_G(request_clock_key) ? WARPKIT_G(request_clock_key) : "";
     if (std::strncmp(startup_key_path, path, sizeof startup_key_path) != 0 &&
         !warned.exchange(true)) {
-        log_text("warpkit: warpkit.request_clock_key is read once, at startup: the value a pool "
-                 "or a virtual host sets is ignored (warpkit.request_clock=0 switches request "
-                 "clocks off there).");
+        log_error_line(
+            "warpkit: warpkit.request_clock_key is read once, at startup: the value a pool "
+            "or a virtual host sets is ignored (warpkit.request_clock=0 switches request "
+            "clocks off there).");
     }
 }
 
@@ -107,10 +102,7 @@ void request_clock_startup() noexcept
     char message[3 * PATH_MAX + 512];
     if (!read_request_key(path, &key, message, sizeof message)) {
         key_status = "refused (see the error log)";
-        char line[sizeof message + 64];
-        std::snprintf(line, sizeof line, "warpkit: %s; request clock tokens are not honoured.",
-                      message);
-        log_text(line);
+        log_error_line("warpkit: %s; request clock tokens are not honoured.", message);
         return;
     }
     unsigned char digest[kSha256Length];
@@ -118,8 +110,8 @@ void request_clock_startup() noexcept
         explicit_bzero(key.bytes, key.length);
         key.length = 0;
         key_status = "refused (this PHP has no SHA-256)";
-        log_text("warpkit: this PHP's ext/hash has no SHA-256; request clock tokens are not "
-                 "honoured.");
+        log_error_line("warpkit: this PHP's ext/hash has no SHA-256; request clock tokens are not "
+                       "honoured.");
         return;
     }
     to_hex(digest, kKeyIdLength / 2, key_id);

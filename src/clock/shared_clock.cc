@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "src/engine/host_call.h"
 #include "src/native/shared_lease.h"
 
 
@@ -35,17 +36,6 @@ bool logs_following() noexcept
            std::strcmp(name, "embed") != 0;
 }
 
-void log_line(const char *format, const char *a, const char *b = "", const char *c = "") noexcept
-{
-    char line[kRefusalMessageRoom + 3 * PATH_MAX];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-extra-args"
-    std::snprintf(line, sizeof line, format, a, b, c);
-#pragma GCC diagnostic pop
-    php_log_err(line);
-}
-
 // Each refusal once per process and file, in the error log (a web page's output stays as it is),
 // with what would mend it.
 void report_refusals() noexcept
@@ -59,7 +49,7 @@ void report_refusals() noexcept
                 char message[kRefusalMessageRoom];
                 describe_follower_refusal(follower, static_cast<SharedRefusal>(reason), message,
                                           sizeof message);
-                log_line("warpkit: %s; the real clock is used.", message);
+                log_error_line("warpkit: %s; the real clock is used.", message);
             }
         }
     }
@@ -107,7 +97,7 @@ void update_request_owners() noexcept
         owners.has_extra = true;
         owners.extra = uid;
     } else {
-        log_line(
+        log_error_line(
             "warpkit: warpkit.shared_clock_owner names no user (%s); no other owner is trusted.",
             owner);
     }
@@ -143,12 +133,13 @@ void announce(int follower) noexcept
     }
     char pool[300];
     fpm_pool(pool, sizeof pool);
-    log_line("warpkit: following the shared clock file %s%s.", followed_file(follower), pool);
+    log_error_line("warpkit: following the shared clock file %s%s.", followed_file(follower), pool);
     const TrustedOwners &owners = WARPKIT_G(shared_owners);
     if (!owners.trust_self && owners.has_extra && owners.extra == geteuid()) {
-        log_line("warpkit: warpkit.shared_clock_owner is this server's own user (%s): any request "
-                 "it serves can then move the shared clock %s.",
-                 WARPKIT_G(shared_owner_key), followed_file(follower));
+        log_error_line(
+            "warpkit: warpkit.shared_clock_owner is this server's own user (%s): any request "
+            "it serves can then move the shared clock %s.",
+            WARPKIT_G(shared_owner_key), followed_file(follower));
     }
 }
 
@@ -251,9 +242,10 @@ void shared_clock_request_start() noexcept
         if (follower < 0) {
             static std::atomic<bool> warned{false};
             if (!warned.exchange(true)) {
-                log_line("warpkit: this process follows as many shared clock files as it can (%s); "
-                         "%s is not followed.",
-                         std::to_string(kMaxFollowed).c_str(), file);
+                log_error_line(
+                    "warpkit: this process follows as many shared clock files as it can (%s); "
+                    "%s is not followed.",
+                    std::to_string(kMaxFollowed).c_str(), file);
             }
         }
     }

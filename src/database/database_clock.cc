@@ -3,23 +3,10 @@
 // it.
 #include "src/database/database_clock.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "src/database/mysql_clock.h"
 #include "src/database/sqlite_clock.h"
 
 namespace warpkit {
-
-void log_database(const char *format, ...) noexcept
-{
-    char line[512] = "warpkit: ";
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line + 9, sizeof line - 9, format, args);
-    va_end(args);
-    php_log_err(line);
-}
 
 namespace {
 

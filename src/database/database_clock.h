@@ -13,10 +13,6 @@ inline bool database_follows_mock() noexcept
     return WARPKIT_G(mock_database) && clock_is_mocked();
 }
 
-// A line in the error log, "warpkit: " and the text: the script's own output and errors stay
-// exactly what they would be without the module.
-void log_database(const char *format, ...) noexcept __attribute__((format(printf, 1, 2)));
-
 // Hooks the database libraries that are loaded (each one that is absent is left alone), and
 // leaves them again at shutdown.
 void follow_database_clocks() noexcept;

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "src/database/database_clock.h"
+#include "src/engine/host_call.h"
 
 namespace warpkit {
 
@@ -106,12 +107,12 @@ bool prepare_session(MYSQLND_CONN_DATA *conn, const char *text, size_t length) n
         instant = mock_now();
         if (!in_range(instant)) {
             if (!(*slot & kReportedRange)) {
-                log_database("the mocked instant %lld.%06lld is outside the range of MySQL's and "
-                             "MariaDB's timestamp (1 to 2147483647): the database session %llu is "
-                             "not told it and answers NOW() from where it was",
-                             static_cast<long long>(instant.sec),
-                             static_cast<long long>(instant.usec),
-                             static_cast<unsigned long long>(conn->thread_id));
+                log_error_line(
+                    "warpkit: the mocked instant %lld.%06lld is outside the range of MySQL's and "
+                    "MariaDB's timestamp (1 to 2147483647): the database session %llu is "
+                    "not told it and answers NOW() from where it was",
+                    static_cast<long long>(instant.sec), static_cast<long long>(instant.usec),
+                    static_cast<unsigned long long>(conn->thread_id));
                 *slot |= kReportedRange;
             }
             return true;
@@ -143,10 +144,11 @@ bool prepare_session(MYSQLND_CONN_DATA *conn, const char *text, size_t length) n
         return false;
     }
     if (!reported) {
-        log_database("the database session %llu refused \"%s\" (error %u: %s): its NOW() is not "
-                     "the mock clock's until a later statement of the module succeeds",
-                     static_cast<unsigned long long>(conn->thread_id), statement, error,
-                     conn->error_info->error);
+        log_error_line(
+            "warpkit: the database session %llu refused \"%s\" (error %u: %s): its NOW() is not "
+            "the mock clock's until a later statement of the module succeeds",
+            static_cast<unsigned long long>(conn->thread_id), statement, error,
+            conn->error_info->error);
     }
     *slot = kSessionUnknown | kReportedFailure;
     return true;

@@ -2,6 +2,8 @@
 #include "src/engine/host_call.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
 namespace warpkit {
 
@@ -17,9 +19,11 @@ CallStatus run_protected(F &&f) noexcept
     volatile bool bailed = false;
     zend_try {
         f();
-    } zend_catch {
+    }
+    zend_catch {
         bailed = true;
-    } zend_end_try();
+    }
+    zend_end_try();
     if (bailed) {
         WARPKIT_G(bailout_pending) = true;
         return CallStatus::bailout;
@@ -63,9 +67,8 @@ bool call_function_for_effect(const char *name, zval *args, uint32_t count)
     zval function, result;
     ZVAL_STRING(&function, name);
     ZVAL_UNDEF(&result);
-    const CallStatus status = run_protected([&] {
-        call_user_function(CG(function_table), nullptr, &function, &result, count, args);
-    });
+    const CallStatus status = run_protected(
+        [&] { call_user_function(CG(function_table), nullptr, &function, &result, count, args); });
     zval_ptr_dtor(&function);
     zval_ptr_dtor(&result);
     if (status == CallStatus::bailout) {
@@ -81,7 +84,8 @@ bool call_function_for_effect(const char *name, zval *args, uint32_t count)
 bool convert_int_argument(zval *arg, uint32_t arg_num, zend_long *out)
 {
     bool converted = false;
-    throw_unless_ok(run_protected([&] { converted = compat::parse_int_argument(arg, out, arg_num); }));
+    throw_unless_ok(
+        run_protected([&] { converted = compat::parse_int_argument(arg, out, arg_num); }));
     return converted;
 }
 
@@ -93,6 +97,28 @@ void warn_docref(const char *format, ...)
     ap_php_vsnprintf(message, sizeof message, format, args);
     va_end(args);
     php_error_docref(WARPKIT_DOCREF, E_WARNING, "%s", message);
+}
+
+void log_error_line(const char *format, ...) noexcept
+{
+    // Most lines fit here; one that names long paths is written whole from the heap.
+    char line[1024];
+    va_list args;
+    va_list again;
+    va_start(args, format);
+    va_copy(again, args);
+    const int length = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    char *whole = nullptr;
+    if (length >= static_cast<int>(sizeof line) &&
+        (whole = static_cast<char *>(std::malloc(static_cast<size_t>(length) + 1))) != nullptr) {
+        std::vsnprintf(whole, static_cast<size_t>(length) + 1, format, again);
+    }
+    va_end(again);
+    if (length >= 0) {
+        php_log_err(whole ? whole : line);
+    }
+    std::free(whole);
 }
 
 }  // namespace warpkit

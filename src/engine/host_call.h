@@ -42,6 +42,9 @@ bool call_function_for_effect(const char *name, zval *args, uint32_t count);
 // A warning of the module's own, with its documentation reference.
 void warn_docref(const char *format, ...) ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
 
+// A line in the error log (a server's log; the CLI's standard error), never on the page.
+void log_error_line(const char *format, ...) noexcept ZEND_ATTRIBUTE_FORMAT(printf, 1, 2);
+
 // A message from inside a handler body. A script's error handler may run, throw or exit there, so
 // it is guarded like any other call into the host.
 void report(int type, const char *message);

@@ -4,9 +4,9 @@
 #include "src/module/settings.h"
 
 #include <atomic>
-#include <cstdio>
 
 #include "src/clock/hrtime.h"
+#include "src/engine/host_call.h"
 
 namespace warpkit {
 
@@ -78,12 +78,9 @@ void check_startup_only_settings() noexcept
 {
     static std::atomic<bool> warned{false};
     if (WARPKIT_G(func_override) != startup_func_override && !warned.exchange(true)) {
-        char line[200];
-        std::snprintf(line, sizeof line,
-                      "warpkit: warpkit.func_override is read once, at startup: the value a pool "
-                      "or a virtual host sets (%s) is ignored.",
-                      WARPKIT_G(func_override) ? "1" : "0");
-        php_log_err(line);
+        log_error_line("warpkit: warpkit.func_override is read once, at startup: the value a pool "
+                       "or a virtual host sets (%s) is ignored.",
+                       WARPKIT_G(func_override) ? "1" : "0");
     }
 }
 
